@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/data.h"
+#include "platform/scene/object.h"
+#include "platform/system/service.h"
+
+namespace lark {
+
+class AssetLibrary;
+class ComponentRegistry;
+
+// Builds the object trees that asset entries describe, each when it is first asked for. Whatever is wrong with an
+// entry throws an AssetError.
+class Templates : public Service<Templates> {
+ public:
+  Templates(std::shared_ptr<const AssetLibrary> assets, const ComponentRegistry& registry);
+  ~Templates();
+
+  const AssetLibrary& library() const { return *assets_; }
+
+  Object& get(const Data& path);
+  // Every entry but bases, clips, captions, sounds, settings and scenes.
+  void buildAll();
+  // A tree of its own, whose children are to be the roots of the scene.
+  std::unique_ptr<Object> buildScene(const std::string& path);
+
+ private:
+  struct Unread {
+    Component* component;
+    Data fields;
+  };
+
+  void shape(Object& object, const Data& entry, std::vector<Unread>& unread) const;
+  void readProperty(Object& object, const std::string& key, const Data& value) const;
+  void readFields(const std::vector<Unread>& unread) const;
+
+  std::shared_ptr<const AssetLibrary> assets_;
+  const ComponentRegistry& registry_;
+  std::map<std::string, std::unique_ptr<Object>, std::less<>> built_;
+};
+
+inline const AssetLibrary& assets() { return Templates::current().library(); }
+
+}  // namespace lark

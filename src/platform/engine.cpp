@@ -1,0 +1,57 @@
+#include "platform/engine.h"
+
+#include "platform/assets/templates.h"
+#include "platform/math/random.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sequencer.h"
+#include "platform/system/clock.h"
+
+namespace lark {
+
+// In order of construction: each may use those above it.
+struct Engine::Services {
+  explicit Services(EngineOptions given) : options(std::move(given)) {}
+  ~Services() { scene.clear(); }
+
+  EngineOptions options;
+  Log log{options.listener};
+  Clock clock;
+  Templates templates{options.assets, *options.components};
+
+  Scene scene{*options.components};
+  Pool pool;
+  Sequencer sequencer;
+};
+
+Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std::move(options))) {
+  Services& s = *services_;
+  seedRandom(s.options.seed);
+  s.scene.load(s.templates.buildScene(s.options.scene));
+}
+
+Engine::~Engine() = default;
+
+void Engine::launch() { services_->scene.launch(); }
+
+void Engine::frame(float realSeconds) {
+  Services& s = *services_;
+  s.clock.beginFrame(realSeconds);
+
+  while (s.clock.beginStep()) {
+    s.scene.run(Handler::Step, s.clock.delta());
+    s.clock.endStep();
+  }
+
+  const float dt = s.clock.delta();
+  s.scene.run(Handler::Frame, dt);
+  s.sequencer.resumeDue();
+  s.scene.run(Handler::Animate, dt);
+  s.scene.run(Handler::AfterFrame, dt);
+
+  s.pool.returnDue();
+  s.scene.destroyDue();
+  s.scene.runPendingStarts();  // So that nothing is drawn before it has placed itself.
+}
+
+}  // namespace lark
