@@ -1,11 +1,11 @@
 # Renders the text sources under assets/sounds/ into sounds/ of the build folder, each only when it has changed.
 
 foreach(tool abc2midi midi2abc fluidsynth sox)
-  find_program(LARK_TOOL_${tool} ${tool} REQUIRED)
+  find_program(LARKSPUR_TOOL_${tool} ${tool} REQUIRED)
 endforeach()
-find_file(LARK_SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
+find_file(LARKSPUR_SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 
-block()
+function(add_sounds_target)
   set(sources ${PROJECT_SOURCE_DIR}/assets/sounds)
   set(rendered ${PROJECT_BINARY_DIR}/sounds)
   set(render ${PROJECT_SOURCE_DIR}/tools/render_sound)
@@ -26,7 +26,7 @@ block()
       cmake_path(GET score STEM name)
       add_custom_command(
         OUTPUT ${rendered}/${name}.${extension}
-        COMMAND ${render} ${kind} ${score} ${rendered}/${name}.${extension} ${LARK_SOUND_FONT}
+        COMMAND ${render} ${kind} ${score} ${rendered}/${name}.${extension} ${LARKSPUR_SOUND_FONT}
         DEPENDS ${render} ${score}
         COMMENT "Rendering the ${kind} ${name}"
         VERBATIM)
@@ -37,4 +37,6 @@ block()
   render_scores(jingle jingles wav)
 
   add_custom_target(sounds ALL DEPENDS ${outputs})
-endblock()
+endfunction()
+
+add_sounds_target()

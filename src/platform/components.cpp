@@ -1,9 +1,10 @@
+#include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/scene/component_registry.h"
 
 namespace lark {
 
-void addPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {
+void addPlatformComponents(ComponentRegistry& registry) {
   // Physics
 
   // Animation
@@ -13,6 +14,7 @@ void addPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {
   // User interface
 
   // Sound
+  registry.add<AudioSource>("AudioSource");
 }
 
 }  // namespace lark

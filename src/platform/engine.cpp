@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/assets/templates.h"
+#include "platform/audio/audio.h"
 #include "platform/math/random.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
@@ -18,6 +19,7 @@ struct Engine::Services {
   Log log{options.listener};
   Clock clock;
   Templates templates{options.assets, *options.components};
+  Audio audio{*options.assets, !options.headless};
 
   Scene scene{*options.components};
   Pool pool;
@@ -52,6 +54,7 @@ void Engine::frame(float realSeconds) {
   s.pool.returnDue();
   s.scene.destroyDue();
   s.scene.runPendingStarts();  // So that nothing is drawn before it has placed itself.
+  s.audio.update();
 }
 
 }  // namespace lark
