@@ -6,7 +6,10 @@
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sequencer.h"
+#include "platform/system/bridge.h"
 #include "platform/system/clock.h"
+#include "platform/system/crash_reporter.h"
+#include "platform/system/store.h"
 
 namespace lark {
 
@@ -17,6 +20,9 @@ struct Engine::Services {
 
   EngineOptions options;
   Log log{options.listener};
+  LocalCrashReporter crashReporter{options.saveFile};
+  Store store{options.saveFile};
+  Bridge bridge{options.application};
   Clock clock;
   Templates templates{options.assets, *options.components};
   Audio audio{*options.assets, !options.headless};
@@ -39,6 +45,7 @@ void Engine::launch() { services_->scene.launch(); }
 void Engine::frame(float realSeconds) {
   Services& s = *services_;
   s.clock.beginFrame(realSeconds);
+  s.bridge.deliverMessages();
 
   while (s.clock.beginStep()) {
     s.scene.run(Handler::Step, s.clock.delta());

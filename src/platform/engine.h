@@ -8,6 +8,7 @@
 
 namespace lark {
 
+class ApplicationLayer;
 class AssetLibrary;
 class ComponentRegistry;
 
@@ -20,6 +21,8 @@ struct EngineOptions {
   std::string saveFile;
   // A headless engine opens no device.
   bool headless = true;
+  // The desktop has none.
+  std::shared_ptr<ApplicationLayer> application;
   EventListener listener;
 };
 

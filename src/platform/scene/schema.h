@@ -57,6 +57,7 @@ class Schema {
   }
 
   const std::vector<Field>& fields() const { return fields_; }
+  const std::vector<Method>& methods() const { return methods_; }
   // Both throw an AssetError that offers the nearest name.
   const Field& fieldNamed(const Data& name) const;
   const Method& methodNamed(const Data& name) const;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/system/crash_reporter.h"
+
 namespace lark {
 
 void trace(EventKind kind, std::string_view detail, std::string_view more) {
@@ -16,6 +18,7 @@ void trace(EventKind kind, std::string_view detail, std::string_view more) {
   const std::string joined = more.empty() ? std::string() : fmt::format("{} {}", detail, more);
   const std::string_view line = more.empty() ? detail : joined;
   const std::lock_guard lock(mutex);
+  if (kind == EventKind::fault && CrashReporter::exists()) crashReporter().report(line);
   if (heard) {
     Log::current().listener()(kind, line);
   } else {
