@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/vectors.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace lark {
+
+// 0xAARRGGBB, with the colours multiplied by the alpha: such pixels can be mixed without dark fringes.
+using Pixel = std::uint32_t;
+
+// Rows of pixels from the top.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Pixel fill = 0) : width(columns), height(rows), pixels(columns * rows, fill) {}
+
+  int width = 0, height = 0;
+  std::vector<Pixel> pixels;
+
+  // How many pixels on each side lie outside the picture proper: room for a smooth edge or an outline.
+  int margin = 0;
+  // Both are made on first use, and go when the bitmap does.
+  std::shared_ptr<Bitmap> whiteShape;
+  std::shared_ptr<SDL_Texture> texture;
+
+  Pixel& at(int x, int y) { return pixels[y * width + x]; }
+  Pixel at(int x, int y) const { return pixels[y * width + x]; }
+  Vec2 size() const { return {width, height}; }
+  Vec2 innerSize() const { return size() - 2.0f * margin; }
+};
+
+Pixel toPixel(Color color);
+
+// Each channel times `amount` / 256.
+inline Pixel scaled(Pixel pixel, std::uint32_t amount) {
+  return ((pixel & 0xff00ff) * amount >> 8 & 0xff00ff) | ((pixel >> 8 & 0xff00ff) * amount & 0xff00ff00);
+}
+
+// Frees the surface. A null one gives an empty bitmap.
+Bitmap takeSurface(SDL_Surface* surface);
+
+Bitmap resized(const Bitmap& source, int width, int height);
+// Without its clear edges.
+Bitmap trimmed(const Bitmap& source);
+Bitmap withMargin(const Bitmap& source, int margin);
+// The source's shape in white, spread by `radius` pixels.
+Bitmap silhouette(const Bitmap& source, float radius = 0);
+// With an edge of that colour behind it.
+Bitmap outlined(const Bitmap& source, float radius, Color color);
+
+}  // namespace lark

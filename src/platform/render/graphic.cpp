@@ -1,0 +1,9 @@
+#include "platform/render/graphic.h"
+
+#include "platform/scene/schema.h"
+
+namespace lark {
+
+void Graphic::describe(Schema& s) { FIELDS(s, color, tint, flash, order, independent); }
+
+}  // namespace lark

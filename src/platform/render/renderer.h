@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/bitmap.h"
+
+struct SDL_Renderer;
+
+namespace lark {
+
+// Draws the running engine's scene. It keeps the pictures that it has rasterised, so keep one for as long as frames
+// are drawn. Without one, nothing is ever rasterised.
+class Renderer {
+ public:
+  // Takes pictures only; needs no display.
+  Renderer();
+  // Draws to a window as well. `window` must outlive it.
+  explicit Renderer(SDL_Renderer* window);
+  ~Renderer();
+
+  // One frame, at the window's size. The caller presents it.
+  void draw();
+
+  // The canvas is laid out for `screen()`, so a picture should have the same shape.
+  Bitmap picture(int width, int height);
+  // Throws a std::runtime_error if the file can't be written.
+  void savePicture(const std::string& pngFile, int width = 1280, int height = 720);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace lark

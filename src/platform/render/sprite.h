@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/assets/asset_names.h"
+#include "platform/render/graphic.h"
+
+namespace lark {
+
+// A picture in the world or on a canvas. Without a picture it is a group: a handle on the graphics below it.
+class Sprite : public Graphic {
+ public:
+  enum class Tiling { none, x, y, both };
+
+  PictureName picture;
+  // Give one and the other follows from the picture's shape. With neither it is one unit high.
+  float width = 0, height = 0;
+  // The point of the picture that lies on the object: (0, 0) is bottom left, (1, 1) top right.
+  Vec2 pivot{0.5f};
+  bool additive = false;
+  // An ink edge, in the units of `height`.
+  float outline = 0;
+  // Repeats without end, wherever the object has drifted to.
+  Tiling tile = Tiling::none;
+  // How fast the tiles slide, in units a second.
+  Vec2 scroll{0};
+
+  void describe(Schema& s) override;
+  void draw(Painter& painter) const override;
+  bool isGroup() const override { return !picture; }
+};
+
+}  // namespace lark
