@@ -1,7 +1,9 @@
 #include "platform/engine.h"
 
+#include "platform/assets/asset_library.h"
 #include "platform/assets/templates.h"
 #include "platform/audio/audio.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
@@ -9,6 +11,7 @@
 #include "platform/system/bridge.h"
 #include "platform/system/clock.h"
 #include "platform/system/crash_reporter.h"
+#include "platform/system/screen.h"
 #include "platform/system/store.h"
 
 namespace lark {
@@ -24,6 +27,8 @@ struct Engine::Services {
   Store store{options.saveFile};
   Bridge bridge{options.application};
   Clock clock;
+  Screen screen;
+  Input input{options.assets->entryOrNull("Settings/input")};
   Templates templates{options.assets, *options.components};
   Audio audio{*options.assets, !options.headless};
 
@@ -45,6 +50,7 @@ void Engine::launch() { services_->scene.launch(); }
 void Engine::frame(float realSeconds) {
   Services& s = *services_;
   s.clock.beginFrame(realSeconds);
+  s.input.beginFrame(s.clock.realDelta());
   s.bridge.deliverMessages();
 
   while (s.clock.beginStep()) {
