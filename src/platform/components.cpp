@@ -1,11 +1,16 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/component_registry.h"
 
 namespace lark {
 
 void addPlatformComponents(ComponentRegistry& registry) {
   // Physics
+  registry.add<Body>("Body");
+  registry.add<BoxCollider, Collider>("BoxCollider");
+  registry.add<CapsuleCollider, Collider>("CapsuleCollider");
 
   // Animation
 

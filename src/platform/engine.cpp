@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sequencer.h"
@@ -32,6 +33,7 @@ struct Engine::Services {
   Templates templates{options.assets, *options.components};
   Audio audio{*options.assets, !options.headless};
 
+  Physics physics{*options.assets};
   Scene scene{*options.components};
   Pool pool;
   Sequencer sequencer;
@@ -55,6 +57,7 @@ void Engine::frame(float realSeconds) {
 
   while (s.clock.beginStep()) {
     s.scene.run(Handler::Step, s.clock.delta());
+    s.physics.step(s.clock.delta());
     s.clock.endStep();
   }
 
