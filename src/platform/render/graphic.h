@@ -27,6 +27,8 @@ class Graphic : public Component {
 
   // In its object's own space. The painter already carries the colour and the flash.
   virtual void draw(Painter& /*painter*/) const {}
+  // A passing look, such as a button's while it is pressed. It works like `color`, even while this is disabled.
+  virtual Color shade() const { return {}; }
   // A group shows nothing itself, and disabling it hides everything below it.
   virtual bool isGroup() const { return false; }
   // What lies below its object is cut off outside this part of the object's own space.

@@ -112,8 +112,10 @@ class Object final : public Entity {
   void setLocalRotation(Quat rotation);
   void setLocalScale(Vec3 scale);
   void moveLocallyBy(Vec3 offset) { setLocalPosition(pose_.position + offset); }
+  // The point of the parent's space from which the local position counts. Only widgets have one other than 0.
+  void setAnchorPoint(Vec2 point);
 
-  Vec3 position() const { return parent_ ? placement().origin : pose_.position; }
+  Vec3 position() const { return parent_ ? placement().origin : pose_.position + anchorPoint_; }
   Quat rotation() const;
   void setPosition(Vec3 position);
   void setRotation(Quat rotation);
@@ -140,6 +142,7 @@ class Object final : public Entity {
 
   Component& getComponent(TypeKey type) const;
   Component& attach(std::unique_ptr<Component> component, const ComponentType& type);
+  Pose anchoredPose() const { return {pose_.position + anchorPoint_, pose_.rotation, pose_.scale}; }
   void place(const Pose& pose);
   void markPlacementStale();
   void updatePlacement() const;
@@ -147,6 +150,7 @@ class Object final : public Entity {
 
   Object* parent_ = nullptr;
   Pose pose_;
+  Vec3 anchorPoint_{0};
   mutable Placement placement_;
   mutable bool placementStale_ = true;
   bool activeSelf_ = true;

@@ -36,9 +36,17 @@ void Object::setLocalScale(Vec3 scale) {
   markPlacementStale();
 }
 
+void Object::setAnchorPoint(Vec2 point) {
+  if (point == Vec2(anchorPoint_)) return;
+  anchorPoint_ = {point, 0};
+  markPlacementStale();
+}
+
 Quat Object::rotation() const { return parent_ ? parent_->rotation() * pose_.rotation : pose_.rotation; }
 
-void Object::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLocal(position) : position); }
+void Object::setPosition(Vec3 position) {
+  setLocalPosition((parent_ ? parent_->toLocal(position) : position) - anchorPoint_);
+}
 
 void Object::setRotation(Quat rotation) {
   setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation);
@@ -47,7 +55,7 @@ void Object::setRotation(Quat rotation) {
 void Object::turnBy(float degrees) { setLocalRotation(glm::normalize(pose_.rotation * turnAboutZ(degrees))); }
 
 Vec3 Object::toLocal(Vec3 point) const {
-  Vec3 local = (parent_ ? parent_->toLocal(point) : point) - pose_.position;
+  Vec3 local = (parent_ ? parent_->toLocal(point) : point) - pose_.position - anchorPoint_;
   if (pose_.rotation != kNoTurn) local = glm::conjugate(pose_.rotation) * local;
   for (int axis = 0; axis < 3; ++axis) local[axis] = pose_.scale[axis] == 0 ? 0 : local[axis] / pose_.scale[axis];
   return local;
@@ -55,8 +63,8 @@ Vec3 Object::toLocal(Vec3 point) const {
 
 Pose Object::drawnPose() const {
   const Clock& clock = gameClock();
-  if (movedInStep_ != clock.stepNumber() || movedInStep_ == 0) return pose_;
-  Pose drawn = pose_;
+  Pose drawn = anchoredPose();
+  if (movedInStep_ != clock.stepNumber() || movedInStep_ == 0) return drawn;
   if (glm::length(stepMove_) <= kLongestGlide) drawn.position -= stepMove_ * (1 - clock.stepBlend());
   if (rotationBeforeStep_ != pose_.rotation) {
     drawn.rotation = glm::slerp(rotationBeforeStep_, pose_.rotation, clock.stepBlend());
@@ -91,7 +99,7 @@ void Object::markPlacementStale() {
 }
 
 void Object::updatePlacement() const {
-  placement_ = (parent_ ? parent_->placement() : Placement()).child(pose_);
+  placement_ = (parent_ ? parent_->placement() : Placement()).child(anchoredPose());
   placementStale_ = false;
 }
 
