@@ -1,3 +1,5 @@
+#include "platform/animation/animator.h"
+#include "platform/animation/figure.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 #include "platform/physics/body.h"
@@ -13,6 +15,8 @@ void addPlatformComponents(ComponentRegistry& registry) {
   registry.add<CapsuleCollider, Collider>("CapsuleCollider");
 
   // Animation
+  registry.add<Animator, ClipPlayer>("Animator");
+  registry.add<Figure, ClipPlayer>("Figure");
 
   // Drawing
 

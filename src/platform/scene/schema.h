@@ -118,8 +118,8 @@ class Schema {
       add({std::string(name),
            {&kFieldType<Parameters>...},
            [=](Entity& target, std::span<const Data> given, Reader& r) {
-             const Data* next = given.data();
-             const std::tuple<Parameters...> values{readAs<Parameters>(*next++, r)...};
+             [[maybe_unused]] auto next = [at = given.data()]() mutable -> const Data& { return *at++; };
+             const std::tuple<Parameters...> values{readAs<Parameters>(next(), r)...};
              return std::apply([&](const auto&... each) { return invoke<Target>(target, function, each...); }, values);
            }});
     }
