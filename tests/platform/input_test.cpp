@@ -21,7 +21,7 @@ class Controls : public testing::Test {
  protected:
   static std::string yaml() {
     std::ostringstream text;
-    text << std::ifstream(defaultAssetsFolder() + "/input.yaml").rdbuf() << "Scene/start: {children: {question: {}}}\n";
+    text << std::ifstream(defaultAssetsFolder() + "/input.yaml").rdbuf() << "Scene/start: {}\n";
     return text.str();
   }
 
@@ -93,13 +93,12 @@ TEST_F(Controls, LosingTheFocusReleasesEverythingAndClicksNothing) {
 
 TEST_F(Controls, BlockedInputShowsOnlyReleases) {
   frame({KeyEvent{"J", true}});
-  input().blockWhileActive(&world["question"]);
   frame({KeyEvent{"J", false}, KeyEvent{"D", true}, FingerEvent{1, FingerPhase::Down, {5, 5}}});
+  input().blockThisFrame();
   EXPECT_EQ(stateOf("Fire1"), "--r");
   EXPECT_EQ(stateOf("Right"), "---");
   EXPECT_EQ(input().axis("Horizontal"), 0);
   EXPECT_FALSE(input().pointers()[0].pressed);
-  world["question"].hide();
   frame();
   EXPECT_EQ(stateOf("Right"), "-h-");
 }

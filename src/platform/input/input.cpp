@@ -69,11 +69,6 @@ void Input::blockThisFrame() {
   }
 }
 
-void Input::blockWhileActive(Ref<Object> blocker) {
-  blockers_.push_back(blocker);
-  blockThisFrame();
-}
-
 std::string Input::keyLabel(std::string_view action) const {
   const auto& [controls, keyCount] = map_.action(action);
   return keyCount > 0 ? labelOf(controls.front()) : std::string();

@@ -9,12 +9,9 @@
 
 #include "platform/input/input_event.h"
 #include "platform/input/input_map.h"
-#include "platform/scene/ref.h"
 #include "platform/system/service.h"
 
 namespace lark {
-
-class Object;
 
 enum class InputDevice { Keyboard, Mouse, Touch, Controller };
 
@@ -64,7 +61,6 @@ class Input : public Service<Input> {
 
   // Blocked input shows no press and nothing held. Releases still show, so that nothing is left switched on.
   void blockThisFrame();
-  void blockWhileActive(Ref<Object> blocker);
   bool blocked() const { return blocked_; }
 
   int controllerCount() const { return static_cast<int>(controllers_.size()); }
@@ -112,7 +108,6 @@ class Input : public Service<Input> {
   std::vector<Pointer> pointers_;
   std::map<int, Readings> controllers_;
   Readings touchAxes_;
-  std::vector<Ref<Object>> blockers_;
   Vec2 mousePosition_{0, 0};
   bool mouseMoved_ = false, blocked_ = false;
   InputDevice lastDevice_ = InputDevice::Keyboard;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/input/input.h"
-#include "platform/scene/object.h"
 
 namespace lark {
 namespace {
@@ -39,14 +38,10 @@ void Input::beginFrame(float realSeconds) {
   }
   std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.released; });
   for (Pointer& pointer : pointers_) pointer.pressed = false;
-  mouseMoved_ = false;
+  mouseMoved_ = blocked_ = false;
 
   const auto applyEvent = [this](const auto& event) { return apply(event); };
   while (!queue_.empty() && std::visit(applyEvent, queue_.front())) queue_.pop_front();
-
-  blocked_ = false;
-  std::erase_if(blockers_, [](Ref<Object> blocker) { return !blocker || !blocker->isActive(); });
-  if (!blockers_.empty()) blockThisFrame();
 }
 
 bool Input::set(Control control, float value, InputDevice device) {

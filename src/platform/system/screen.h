@@ -3,17 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/math/vectors.h"
+#include "platform/render/area.h"
 #include "platform/system/service.h"
 
 namespace lark {
-
-// Screen positions are in pixels from the bottom left corner, with y up as in the world.
-struct ScreenArea {
-  Vec2 min, max;
-
-  bool contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
-};
 
 struct Resolution {
   int width, height;
@@ -30,6 +23,7 @@ struct Orientations {
 };
 
 // What the game knows of its window and asks of it. The window, if there is one, follows it after each frame.
+// Screen positions are in pixels from the bottom left corner, with y up as in the world.
 class Screen : public Service<Screen> {
  public:
   int width() const { return width_; }
@@ -37,7 +31,7 @@ class Screen : public Service<Screen> {
   Vec2 size() const { return {width_, height_}; }
   float aspect() const { return size().x / size().y; }
   // No notch or rounded corner hides any of a desktop window.
-  ScreenArea safeArea() const { return {{0, 0}, size()}; }
+  Area safeArea() const { return {{0, 0}, size()}; }
   // A size without area, as a minimised window may report, is ignored.
   void setSize(int width, int height);
 
