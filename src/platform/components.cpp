@@ -4,6 +4,11 @@
 #include "platform/engine.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/particles.h"
+#include "platform/render/sprite.h"
+#include "platform/render/trail.h"
 #include "platform/scene/component_registry.h"
 
 namespace lark {
@@ -19,6 +24,11 @@ void addPlatformComponents(ComponentRegistry& registry) {
   registry.add<Figure, ClipPlayer>("Figure");
 
   // Drawing
+  registry.add<Camera>("Camera");
+  registry.add<Canvas>("Canvas");
+  registry.add<Sprite, Graphic>("Sprite");
+  registry.add<Particles, Graphic>("Particles");
+  registry.add<Trail, Graphic>("Trail");
 
   // User interface
 

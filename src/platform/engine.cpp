@@ -6,6 +6,8 @@
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/sequencer.h"
@@ -28,6 +30,8 @@ struct Engine::Services {
   Store store{options.saveFile};
   Bridge bridge{options.application};
   Clock clock;
+  Cameras cameras;
+  WarmUps warmUps;
   Screen screen;
   Input input{options.assets->entryOrNull("Settings/input")};
   Templates templates{options.assets, *options.components};

@@ -24,6 +24,8 @@ struct Bitmap {
 
   // How many pixels on each side lie outside the picture proper: room for a smooth edge or an outline.
   int margin = 0;
+  // Where its top left corner lay before it was trimmed or given a margin.
+  Vec2 offset{0};
   // Both are made on first use, and go when the bitmap does.
   std::shared_ptr<Bitmap> whiteShape;
   std::shared_ptr<SDL_Texture> texture;
@@ -41,10 +43,14 @@ inline Pixel scaled(Pixel pixel, std::uint32_t amount) {
   return ((pixel & 0xff00ff) * amount >> 8 & 0xff00ff) | ((pixel >> 8 & 0xff00ff) * amount & 0xff00ff00);
 }
 
+inline Pixel over(Pixel front, Pixel back) { return front + scaled(back, 256 - (front >> 24)); }
+
 // Frees the surface. A null one gives an empty bitmap.
-Bitmap takeSurface(SDL_Surface* surface);
+Bitmap takeSurface(SDL_Surface* surface, bool premultiplied = false);
+
 
 Bitmap resized(const Bitmap& source, int width, int height);
+Bitmap cropped(const Bitmap& source, int left, int top, int width, int height);
 // Without its clear edges.
 Bitmap trimmed(const Bitmap& source);
 Bitmap withMargin(const Bitmap& source, int margin);

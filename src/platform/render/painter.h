@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +44,7 @@ class Painter {
     Placement placement;
     Color color;
     float flash = 0;
-    Area clip;  // In pixels.
+    Area clip;  // In pixels from the top left.
   };
 
   Painter(PictureCache& pictures, std::vector<Patch>& patches) : pictures_(pictures), patches_(patches) {}
@@ -75,6 +74,9 @@ class Painter {
   bool project(const std::array<Vec3, 4>& corners, Corners& pixels) const;
   bool isVisible(const Corners& pixels) const;
   Vec2 pixelsPerUnit() const;
+  bool project(const Area& area, Corners& pixels) const;
+  Bitmap& bitmapFor(std::string_view name, const Corners& pixels, Vec2 share, float outline = 0);
+  void withMargin(Bitmap& bitmap, const Area& area, const Brush& brush);
   void stretch(Bitmap& bitmap, const Area& area, const Area& source, const Brush& brush);
   void emit(Bitmap& bitmap, const Corners& pixels, const Corners& source, const Brush& brush);
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/assets/asset_names.h"
+#include "platform/system/service.h"
 #include "platform/render/graphic.h"
 
 namespace lark {
@@ -26,6 +30,14 @@ class Sprite : public Graphic {
   void describe(Schema& s) override;
   void draw(Painter& painter) const override;
   bool isGroup() const override { return !picture; }
+};
+
+// Has the pictures of a template rasterised before the next frame, at the size they have at that z, so that its first
+// appearance does not stall a fight.
+void warmPictures(ObjectRef tree, float z);
+
+struct WarmUps : Service<WarmUps> {
+  std::vector<std::pair<ObjectRef, float>> waiting;
 };
 
 }  // namespace lark

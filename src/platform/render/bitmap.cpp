@@ -1,0 +1,134 @@
+#include "platform/render/bitmap.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lark {
+namespace {
+
+constexpr Pixel kAlpha = 0xff000000;
+
+Pixel white(std::uint32_t alpha) { return alpha * 0x01010101; }
+
+// Resamples the rows with a tent filter and writes them as columns, so that two calls scale both axes.
+Bitmap resizedAndTurned(const Bitmap& source, int width) {
+  Bitmap result(source.height, width);
+  const float step = static_cast<float>(source.width) / width;
+  const float reach = std::max(step, 1.0f);
+  for (int x = 0; x < width; ++x) {
+    const float centre = (x + 0.5f) * step - 0.5f;
+    const int first = std::max(0, static_cast<int>(std::ceil(centre - reach)));
+    const int last = std::min(source.width - 1, static_cast<int>(centre + reach));
+    for (int y = 0; y < source.height; ++y) {
+      float sums[4] = {}, total = 0;
+      for (int i = first; i <= last; ++i) {
+        const float weight = reach - std::abs(i - centre);
+        for (int c = 0; c < 4; ++c) sums[c] += weight * (source.at(i, y) >> 8 * c & 0xff);
+        total += weight;
+      }
+      for (int c = 0; c < 4; ++c) result.at(y, x) |= static_cast<Pixel>(sums[c] / total + 0.5f) << 8 * c;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Pixel toPixel(Color color) {
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  const auto byte = [&](float value) { return static_cast<Pixel>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
+  return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+Bitmap takeSurface(SDL_Surface* surface, bool premultiplied) {
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+
+  Bitmap result(argb->w, argb->h);
+  for (int y = 0; y < result.height; ++y) {
+    const auto* row = static_cast<const Pixel*>(argb->pixels) + y * argb->pitch / sizeof(Pixel);
+    for (int x = 0; x < result.width; ++x) {
+      result.at(x, y) = premultiplied ? row[x] : (row[x] & kAlpha) | scaled(row[x] & ~kAlpha, (row[x] >> 24) + 1);
+    }
+  }
+  SDL_FreeSurface(argb);
+  return result;
+}
+
+Bitmap resized(const Bitmap& source, int width, int height) {
+  if (source.pixels.empty()) return {width, height};
+  return resizedAndTurned(resizedAndTurned(source, width), height);
+}
+
+Bitmap cropped(const Bitmap& source, int left, int top, int width, int height) {
+  Bitmap result(width, height);
+  result.offset = source.offset + Vec2(left, top);
+  for (int y = std::max(0, top); y < std::min(source.height, top + height); ++y) {
+    for (int x = std::max(0, left); x < std::min(source.width, left + width); ++x) {
+      result.at(x - left, y - top) = source.at(x, y);
+    }
+  }
+  return result;
+}
+
+Bitmap trimmed(const Bitmap& source) {
+  glm::ivec2 first{source.width, source.height}, last{-1};
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      if (!(source.at(x, y) & kAlpha)) continue;
+      first = glm::min(first, {x, y});
+      last = glm::max(last, {x, y});
+    }
+  }
+  return last.x < 0 ? Bitmap() : cropped(source, first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
+}
+
+Bitmap withMargin(const Bitmap& source, int margin) {
+  Bitmap result = cropped(source, -margin, -margin, source.width + 2 * margin, source.height + 2 * margin);
+  result.margin = source.margin + margin;
+  return result;
+}
+
+Bitmap silhouette(const Bitmap& source, float radius) {
+  const int reach = radius > 0 ? static_cast<int>(radius) + 2 : 0;
+  Bitmap result = withMargin(source, reach);
+  for (Pixel& pixel : result.pixels) pixel = white(pixel >> 24);
+  if (reach == 0) return result;
+
+  const auto solid = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < source.width && y < source.height && source.at(x, y) >> 24 >= 128;
+  };
+  // A disc on each pixel of the edge, larger the more of that pixel the shape covers.
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      const int around = solid(x - 1, y) + solid(x + 1, y) + solid(x, y - 1) + solid(x, y + 1);
+      const float coverage = (source.at(x, y) >> 24) / 255.0f;
+      if (coverage == 0 || around == 4 || (around == 0 && !solid(x, y))) continue;
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          Pixel& pixel = result.at(x + reach + dx, y + reach + dy);
+          if (pixel >= kAlpha) continue;
+          const float inside = std::clamp(radius + coverage - glm::length(Vec2(dx, dy)), 0.0f, 1.0f);
+          pixel = std::max(pixel, white(static_cast<std::uint32_t>(inside * 255)));
+        }
+      }
+    }
+  }
+  return result;
+}
+
+Bitmap outlined(const Bitmap& source, float radius, Color color) {
+  Bitmap result = silhouette(source, radius);
+  const Bitmap front = withMargin(source, result.margin - source.margin);
+  const Pixel edge = toPixel(color);
+  for (std::size_t i = 0; i < result.pixels.size(); ++i) {
+    result.pixels[i] = over(front.pixels[i], scaled(edge, (result.pixels[i] >> 24) + 1));
+  }
+  return result;
+}
+
+}  // namespace lark

@@ -1,0 +1,88 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/canvas.h"
+#include "platform/render/graphic.h"
+#include "platform/scene/scene.h"
+
+namespace lark {
+namespace {
+
+// Depths closer than this are the same: rounding must not shuffle the pieces of a figure.
+constexpr float kDepthStep = 0.002f;
+
+const Graphic* asGraphic(const Component& component) {
+  return component.type().is(kTypeKey<Graphic>) ? static_cast<const Graphic*>(&component) : nullptr;
+}
+
+}  // namespace
+
+DrawList::DrawList(Painter& painter, Vec2 screenSize) : painter_(painter), screen_{{0, 0}, screenSize} {
+  const Cameras& cameras = Cameras::current();
+  ui_ = cameras.ui ? cameras.ui->projection(screenSize)
+                   : Projection{.screenSize = screenSize, .zoom = screenSize.y / Camera::kUiHeight};
+  world_ = cameras.world ? cameras.world->projection(screenSize) : ui_;
+}
+
+void DrawList::addScene() {
+  for (const Object* root : Scene::current().roots()) add(*root, {.clip = screen_}, false);
+}
+
+void DrawList::addWhole(const Object& tree, float z) {
+  const Placement middle{Vec3(Vec2(world_.eye), z) - tree.localPosition()};
+  add(tree, {.placement = middle, .clip = screen_.grown(screen_.size())}, true);
+}
+
+void DrawList::paint() {
+  std::ranges::stable_sort(worldItems_, {}, [](const Item& item) { return std::pair(-item.distance, item.look.order); });
+  std::ranges::stable_sort(canvasItems_, {}, [](const Item& item) { return item.look.order; });
+  for (const auto* items : {&worldItems_, &canvasItems_}) {
+    for (const Item& item : *items) {
+      prepare(item.look);
+      guarded(item.graphic->object(), [&] { item.graphic->draw(painter_); });
+    }
+  }
+}
+
+DrawList::Inherited DrawList::combined(Inherited above, const Graphic& graphic) {
+  if (graphic.independent) above = {.placement = above.placement, .clip = above.clip, .onCanvas = above.onCanvas};
+  above.color = above.color * graphic.color;
+  above.flash = std::max(above.flash, graphic.flash);
+  above.order += graphic.order;
+  return above;
+}
+
+void DrawList::add(const Object& object, Inherited above, bool evenIfOff) {
+  if (!evenIfOff && !object.isActive()) return;
+  const auto hidesAll = [](const auto& component) {
+    return !component->enabled() && asGraphic(*component) && asGraphic(*component)->isGroup();
+  };
+  if (!evenIfOff && std::ranges::any_of(object.components(), hidesAll)) return;
+
+  above.placement = above.placement.child(object.drawnPose());
+  above.onCanvas = above.onCanvas || object.find<Canvas>();
+  Inherited below = above;
+  for (const auto& component : object.components()) {
+    const Graphic* graphic = asGraphic(*component);
+    if (!graphic || !(evenIfOff || graphic->enabled())) continue;
+
+    Item item{graphic, combined(above, *graphic), std::round(above.placement.origin.z / kDepthStep)};
+    item.look.color = item.look.color * graphic->tint;
+    if (item.look.color.a > 0 && !graphic->isGroup()) (above.onCanvas ? canvasItems_ : worldItems_).push_back(item);
+
+    below = combined(below, *graphic);
+    if (const std::optional<Area> area = graphic->clipArea()) {
+      prepare(above);
+      below.clip = below.clip.within(painter_.pixelsOf(*area));
+    }
+  }
+  for (const Object* child : object.children()) add(*child, below, evenIfOff);
+}
+
+void DrawList::prepare(const Inherited& look) {
+  painter_.state = {look.onCanvas ? ui_ : world_, look.placement, look.color, look.flash, look.clip};
+}
+
+}  // namespace lark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/painter.h"
+
+namespace lark {
+
+class Graphic;
+
+// Walks object trees, hands colour, flash, order and clipping down them, and paints their graphics back to front.
+class DrawList {
+ public:
+  DrawList(Painter& painter, Vec2 screenSize);
+
+  void addScene();
+  // All of a template, switched on or not, as if it stood in the middle of the view at that z.
+  void addWhole(const Object& tree, float z);
+  void paint();
+
+ private:
+  struct Inherited {
+    Placement placement;
+    Color color;
+    float flash = 0;
+    int order = 0;
+    Area clip;
+    bool onCanvas = false;
+  };
+  struct Item {
+    const Graphic* graphic;
+    Inherited look;
+    float distance;
+  };
+
+  static Inherited combined(Inherited above, const Graphic& graphic);
+  void add(const Object& object, Inherited above, bool evenIfOff);
+  void prepare(const Inherited& look);
+
+  Painter& painter_;
+  Area screen_;
+  Projection world_, ui_;
+  std::vector<Item> worldItems_, canvasItems_;
+};
+
+}  // namespace lark

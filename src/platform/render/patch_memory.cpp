@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "platform/render/patch.h"
+
+namespace lark {
+namespace {
+
+constexpr int kMostThreads = 4;
+constexpr float kFixedOne = 65536;
+
+// The first pixel whose centre lies at or after that edge. Patches that share an edge neither overlap nor leave a gap.
+int firstPixel(float edge, float low, float high) { return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f)); }
+
+Pixel between(Pixel a, Pixel b, std::uint32_t share) {
+  const std::uint32_t rest = 256 - share;
+  return (((a & 0xff00ff) * rest + (b & 0xff00ff) * share) >> 8 & 0xff00ff) |
+         (((a >> 8 & 0xff00ff) * rest + (b >> 8 & 0xff00ff) * share) & 0xff00ff00);
+}
+
+// `tint` is by channel, out of 256. Added light can overflow.
+Pixel tintedOver(Pixel front, const std::array<std::uint32_t, 4>& tint, Pixel back) {
+  back = scaled(back, 256 - ((front >> 24) * tint[3] >> 8));
+  const auto channel = [&](int c) {
+    return std::min(255u, ((front >> 8 * c & 0xff) * tint[c] >> 8) + (back >> 8 * c & 0xff)) << 8 * c;
+  };
+  return 0xff000000 | channel(2) | channel(1) | channel(0);
+}
+
+void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) {
+  const auto weight = [](float channel) { return static_cast<std::uint32_t>(channel * 256 + 0.5f); };
+  const std::array tint{weight(patch.color.b), weight(patch.color.g), weight(patch.color.r), weight(patch.color.a)};
+  const bool plain = patch.color == Color{};
+  const Pixel* const pixels = patch.bitmap->pixels.data();
+  const int width = patch.bitmap->width;
+
+  // Keeping both ends inside the bitmap keeps all that lies between them inside.
+  const Vec2 limit = patch.bitmap->size() - 1.01f;
+  const float steps = std::max<float>(1, row.size() - 1);
+  const Vec2 first = glm::clamp(source - 0.5f, Vec2(0), limit);
+  const Vec2 last = glm::clamp(source - 0.5f + step * steps, Vec2(0), limit);
+  glm::ivec2 at(first * kFixedOne);
+  const glm::ivec2 stride((glm::ivec2(last * kFixedOne) - at) / static_cast<int>(steps));
+
+  for (Pixel& back : row) {
+    const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
+    const Pixel a = top[0], b = top[1], c = top[width], d = top[width + 1];
+    Pixel front = a;
+    if ((a ^ b) | (a ^ c) | (a ^ d)) {
+      const std::uint32_t across = at.x >> 8 & 0xff;
+      front = between(between(a, b, across), between(c, d, across), at.y >> 8 & 0xff);
+    }
+    if (front) back = !plain ? tintedOver(front, tint, back) : front >> 24 == 0xff ? front : over(front, back);
+    at += stride;
+  }
+}
+
+void drawTriangle(const Patch& patch, std::array<int, 3> corners, const Area& clip, Bitmap& target) {
+  std::ranges::sort(corners, {}, [&](int corner) { return patch.corners[corner].y; });
+  const Vec2 top = patch.corners[corners[0]], middle = patch.corners[corners[1]], bottom = patch.corners[corners[2]];
+  const Vec2 toMiddle = middle - top, toBottom = bottom - top;
+  const float area = toMiddle.x * toBottom.y - toMiddle.y * toBottom.x;
+  if (!(std::abs(area) > 1e-4f)) return;
+
+  const Vec2 source = patch.source[corners[0]];
+  const Vec2 sourceMiddle = patch.source[corners[1]] - source, sourceBottom = patch.source[corners[2]] - source;
+  const Vec2 perColumn = (sourceMiddle * toBottom.y - sourceBottom * toMiddle.y) / area;
+  const Vec2 perRow = (sourceBottom * toMiddle.x - sourceMiddle * toBottom.x) / area;
+
+  const int end = firstPixel(bottom.y, clip.min.y, clip.max.y);
+  for (int y = firstPixel(top.y, clip.min.y, clip.max.y); y < end; ++y) {
+    const float centre = y + 0.5f;
+    const auto crossing = [&](Vec2 from, Vec2 to) {
+      return firstPixel(from.x + (to.x - from.x) * (centre - from.y) / (to.y - from.y), clip.min.x, clip.max.x);
+    };
+    const auto [left, right] =
+        std::minmax({crossing(top, bottom), centre < middle.y ? crossing(top, middle) : crossing(middle, bottom)});
+    if (left == right) continue;
+    drawSpan(patch, source + perColumn * (left + 0.5f - top.x) + perRow * (centre - top.y), perColumn,
+             std::span(&target.at(left, y), right - left));
+  }
+}
+
+void drawBand(std::span<const Patch> patches, const Area& band, Bitmap& target) {
+  for (const Patch& patch : patches) {
+    const Area clip = patch.clip.within(band);
+    if (clip.isEmpty()) continue;
+    drawTriangle(patch, {0, 1, 2}, clip, target);
+    drawTriangle(patch, {0, 2, 3}, clip, target);
+  }
+}
+
+}  // namespace
+
+void drawInMemory(std::span<const Patch> patches, Bitmap& target) {
+  const int bands = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < bands; ++i) {
+    const Area band{{0, target.height * i / bands}, {target.width, target.height * (i + 1) / bands}};
+    threads.emplace_back([=, &target] { drawBand(patches, band, target); });
+  }
+}
+
+}  // namespace lark

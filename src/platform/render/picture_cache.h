@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/fonts.h"
+
+namespace lark {
+
+// Pictures and glyphs, rasterised at a few sizes near those at which they are shown. A bitmap stays valid until
+// `endFrame`.
+class PictureCache {
+ public:
+  Fonts fonts;
+
+  // The size to rasterise at, for something that is shown that many pixels long.
+  static int bucketFor(float pixels);
+
+  // In the picture's own units. One that can't be read is logged once, and is clear.
+  Vec2 sizeOf(std::string_view name) { return source(name).size; }
+  // `scale` is screen pixels to a unit of the picture; `outline` is a share of its longer side.
+  Bitmap& picture(std::string_view name, float scale, float outline = 0);
+  // `spread` thickens it by that many ems.
+  Bitmap& glyph(const Glyph& glyph, int pixelsPerEm, float spread = 0);
+
+  // Lets go of what was used longest ago, once there is too much.
+  void endFrame();
+
+ private:
+  struct Source {
+    Vec2 size{1};
+    std::string svg;
+    Bitmap bitmap;  // If it is no SVG.
+  };
+  struct Entry {
+    Bitmap bitmap;
+    std::uint64_t lastUse = 0;
+  };
+  // A source or a face, a character, a size and an outline.
+  using Key = std::tuple<const Source*, Face, char32_t, int, int>;
+
+  Source& source(std::string_view name);
+  Source load(const std::string& name);
+  template <class Make>
+  Bitmap& cached(const Key& key, Make make);
+
+  std::map<std::string, Source, std::less<>> sources_;
+  std::map<Key, Entry> entries_;
+  std::size_t pixelCount_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,95 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/patch.h"
+#include "platform/render/picture_cache.h"
+#include "platform/render/sprite.h"
+
+namespace lark {
+namespace {
+
+Pixel background() {
+  const Ref<Camera>& camera = Cameras::current().world;
+  return 0xff000000 | toPixel(camera ? camera->background : kInk);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+  void warmUp(Vec2 size) {
+    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) {
+      if (!tree) continue;
+      DrawList list(painter, size);
+      list.addWhole(*tree, z);
+      list.paint();
+    }
+  }
+
+  void paintScene(Vec2 size) {
+    pictures.endFrame();
+    warmUp(size);
+    patches.clear();
+    DrawList list(painter, size);
+    list.addScene();
+    list.paint();
+  }
+
+  void show(const Bitmap& frame) {
+    if (frame.size() != shownSize) {
+      shown.reset(
+          SDL_CreateTexture(window, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height),
+          SDL_DestroyTexture);
+      shownSize = frame.size();
+    }
+    SDL_UpdateTexture(shown.get(), nullptr, frame.pixels.data(), frame.width * sizeof(Pixel));
+    SDL_RenderCopy(window, shown.get(), nullptr, nullptr);
+  }
+
+  SDL_Renderer* window = nullptr;
+  PictureCache pictures;
+  std::vector<Patch> patches;
+  Painter painter{pictures, patches};
+  // For a window without a GPU.
+  std::shared_ptr<SDL_Texture> shown;
+  Vec2 shownSize{0};
+};
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+Renderer::Renderer(SDL_Renderer* window) : Renderer() { parts_->window = window; }
+Renderer::~Renderer() = default;
+
+void Renderer::draw() {
+  SDL_Renderer* window = parts_->window;
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(window, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  if (!canDrawPatches(window)) return parts_->show(picture(width, height));
+
+  parts_->paintScene({width, height});
+  const Pixel clear = background();
+  SDL_SetRenderDrawColor(window, clear >> 16 & 0xff, clear >> 8 & 0xff, clear & 0xff, 0xff);
+  SDL_RenderClear(window);
+  drawOnDevice(parts_->patches, window);
+}
+
+Bitmap Renderer::picture(int width, int height) {
+  Bitmap frame(width, height, background());
+  parts_->paintScene(frame.size());
+  drawInMemory(parts_->patches, frame);
+  return frame;
+}
+
+void Renderer::savePicture(const std::string& pngFile, int width, int height) {
+  Bitmap frame = picture(width, height);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), width, height, 32,
+                                                            width * sizeof(Pixel), SDL_PIXELFORMAT_RGB888);
+  const bool saved = surface && IMG_SavePNG(surface, pngFile.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) throw std::runtime_error("can't write " + pngFile + ": " + SDL_GetError());
+}
+
+}  // namespace lark

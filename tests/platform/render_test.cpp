@@ -1,0 +1,156 @@
+#include "platform/assets/asset_library.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_layout.h"
+#include "platform/system/screen.h"
+#include "platform/test_world.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace lark {
+namespace {
+
+constexpr Pixel kBlack = 0x000000, kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+// Two cameras and a white square. At z 0 a unit is ten pixels of a picture.
+class Drawing : public testing::Test {
+ protected:
+  void launch(const std::string& children) {
+    const std::string folder = testing::TempDir() + "pictures_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    folder_ = folder;
+    std::ofstream(folder + "/square.svg") << R"(<svg width="7" height="7"><rect width="7" height="7" fill="#fff"/></svg>)";
+    const std::string yaml = R"(
+Scene/start:
+  children:
+    eye: {position: [0, 0, -4.5], Camera: {fieldOfView: 90, background: "#000000"}}
+    uiEye: {position: [50, 0], Camera: {orthographic: true}}
+)" + children;
+    world_.emplace(yaml, nullptr, EngineOptions{.assets = AssetLibrary::fromText(yaml, folder)});
+    world_->frames(1);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  Bitmap picture() { return renderer_.picture(160, 90); }
+  Pixel colorAt(float x, float y) { return picture().at(80 + x * 10, 45 - y * 10) & kWhite; }
+  Sprite& sprite(std::string_view name) { return (*world_)[name].get<Sprite>(); }
+
+  std::string folder_;
+  std::optional<TestWorld> world_;
+  Renderer renderer_;
+};
+
+TEST_F(Drawing, GoesByDepthThenOrderThenTreeWithTheCanvasOnTop) {
+  launch(R"(
+    Canvas:
+      active: false
+      Canvas: {}
+      children: {cover: {position: [600, 0], Sprite: {picture: square, height: 1300, order: -9}}}
+    red: {Sprite: {picture: square, color: "#ff0000"}}
+    green: {Sprite: {picture: square, color: "#00ff00"}}
+    blue: {position: [0, 0, 1], Sprite: {picture: square, color: "#0000ff", order: 9}}
+)");
+  EXPECT_EQ(colorAt(0, 0), kGreen);
+  sprite("red").order = 1;
+  EXPECT_EQ(colorAt(0, 0), kRed);
+  (*world_)["blue"].setPosition({0, 0, -1});
+  EXPECT_EQ(colorAt(0, 0), kBlue);
+  (*world_)["Canvas"].show();
+  EXPECT_EQ(colorAt(0, 0), kWhite);
+  EXPECT_EQ(colorAt(-1, 0), kBlack);
+}
+
+TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {
+  launch(R"(
+    boss:
+      Sprite: {color: "#ffff00", tint: "#000000"}
+      children:
+        arm: {Sprite: {picture: square, color: "#00ffff"}}
+        spark: {position: [2, 0], Sprite: {picture: square, color: "#0000ff", independent: true}}
+)");
+  EXPECT_EQ(colorAt(0, 0), kGreen);
+  sprite("boss").flash = 1;
+  EXPECT_EQ(colorAt(0, 0), kWhite);
+  EXPECT_EQ(colorAt(2, 0), kBlue);
+  sprite("boss").setEnabled(false);
+  EXPECT_EQ(colorAt(0, 0), kBlack);
+}
+
+// Half transparent, so that an overlap shows as well as a gap.
+TEST_F(Drawing, TilesFillTheViewWithoutASeamHoweverFarTheyDrift) {
+  launch(R"(
+    layer: {Sprite: {picture: square, height: 2.37, tile: both, scroll: [-1.3, 0], color: "#ffffff80"}}
+)");
+  for (const float degrees : {0, 17}) {
+    (*world_)["layer"].setPosition({-612.34f, 3, 0});
+    (*world_)["layer"].setRotation(turnAboutZ(degrees));
+    for (const Pixel pixel : picture().pixels) ASSERT_NEAR(pixel & 0xff, 0x80, 2) << degrees;
+  }
+}
+
+TEST_F(Drawing, ParticlesFlyUnwatchedRestartWhenEnabledAndLeaveTheGamesDiceAlone) {
+  launch(R"(
+    puff: {Particles: {burst: 3, life: 2, speed: 3, direction: 0, spread: 0, size: 1, endColor: "#ffffff"}}
+)");
+  seedRandom(5);
+  const int expected = randomInt(0, 1000000);
+  seedRandom(5);
+  world_->run(1);
+  EXPECT_EQ(colorAt(3, 0), kWhite);
+  EXPECT_EQ(colorAt(0, 0), kBlack);
+
+  (*world_)["puff"].hide();
+  (*world_)["puff"].show();
+  (*world_)["puff"].setPosition({0, 2, 0});
+  world_->frames(1);
+  EXPECT_EQ(colorAt(3, 0), kBlack);
+  EXPECT_EQ(colorAt(0, 2), kWhite);
+  world_->run(2);
+  EXPECT_THAT(picture().pixels, testing::Each(0xff000000));
+  EXPECT_EQ(randomInt(0, 1000000), expected);
+}
+
+TEST_F(Drawing, CamerasAndCanvasAgreeOnEveryShapeOfScreen) {
+  launch(R"(
+    Canvas: {Canvas: {}, children: {corner: {position: [960, 540]}}}
+)");
+  struct Case {
+    int width, height;
+    Vec2 corner;
+  };
+  for (const Case& c : {Case{1280, 720, {1280, 720}}, Case{800, 600, {800, 525}}, Case{2100, 900, {1850, 900}}}) {
+    screen().setSize(c.width, c.height);
+    world_->frames(1);
+    EXPECT_LT(glm::distance(Vec2(uiCamera().worldToScreen((*world_)["corner"].position())), c.corner), 0.01f);
+
+    const Vec3 topRight{4.5f * c.width / c.height, 4.5f, 0};
+    EXPECT_LT(glm::distance(mainCamera().viewportToWorld({1, 1, 4.5f}), topRight), 0.001f);
+    EXPECT_TRUE(isOnScreen(topRight * 0.99f));
+    EXPECT_FALSE(isOnScreen(topRight * Vec3(1.01f, 0, 0)));
+  }
+}
+
+TEST(TextLayout, WrapsWhereEachLanguageMayAndShrinksToFit) {
+  Fonts fonts;
+  const auto lineStarts = [&](std::string_view text, std::string_view language, float ems) {
+    const TextStyle style{.size = 1, .align = {0, 1}, .shrink = false, .language = language};
+    std::string starts;
+    for (const auto& [glyph, pen] : layOutText(fonts, text, {{0, 0}, {ems, 9}}, style).glyphs) {
+      if (pen.x == 0) starts += toUtf8(glyph.code);
+    }
+    return starts;
+  };
+  EXPECT_EQ(lineStarts("one two three\nx", "en", 5), "otx");
+  EXPECT_EQ(lineStarts("один два", "ru", 5.5f), "о");
+  EXPECT_EQ(lineStarts("一二三。四五", "zh-cn", 3.5f), "一三五");
+
+  const TextLayout shrunk = layOutText(fonts, "Geschwindigkeit", {{0, 0}, {200, 50}}, {.size = 40});
+  EXPECT_GE(shrunk.glyphs.front().pen.x, 0);
+  EXPECT_LT(shrunk.glyphs.front().pen.x, 10);
+}
+
+}  // namespace
+}  // namespace lark
