@@ -6,9 +6,9 @@
 #include "platform/system/screen.h"
 #include "platform/test_world.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace lark {
 namespace {
@@ -22,7 +22,8 @@ class Drawing : public testing::Test {
     const std::string folder = testing::TempDir() + "pictures_" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
     folder_ = folder;
-    std::ofstream(folder + "/square.svg") << R"(<svg width="7" height="7"><rect width="7" height="7" fill="#fff"/></svg>)";
+    std::ofstream(folder + "/square.svg")
+        << R"(<svg width="7" height="7"><rect width="7" height="7" fill="#fff"/></svg>)";
     const std::string yaml = R"(
 Scene/start:
   children:

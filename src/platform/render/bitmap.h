@@ -48,7 +48,6 @@ inline Pixel over(Pixel front, Pixel back) { return front + scaled(back, 256 - (
 // Frees the surface. A null one gives an empty bitmap.
 Bitmap takeSurface(SDL_Surface* surface, bool premultiplied = false);
 
-
 Bitmap resized(const Bitmap& source, int width, int height);
 Bitmap cropped(const Bitmap& source, int left, int top, int width, int height);
 // Without its clear edges.

@@ -96,7 +96,8 @@ void Particles::drawOne(Painter& painter, const Birth& birth, const Placement& p
   const float height = dice.within(size) * glm::mix(1.0f, endSize, lived);
   const Color own = colors.empty() ? Color{} : colors[dice.next() % colors.size()];
   // Squared, so that it keeps its colour for most of its life.
-  painter.picture(name, Area::around({0, 0}, shape * height / shape.y), {own * mix({}, endColor, lived * lived), additive});
+  painter.picture(name, Area::around({0, 0}, shape * height / shape.y),
+                  {own * mix({}, endColor, lived * lived), additive});
 }
 
 }  // namespace lark

@@ -12,7 +12,9 @@ constexpr int kMostThreads = 4;
 constexpr float kFixedOne = 65536;
 
 // The first pixel whose centre lies at or after that edge. Patches that share an edge neither overlap nor leave a gap.
-int firstPixel(float edge, float low, float high) { return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f)); }
+int firstPixel(float edge, float low, float high) {
+  return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f));
+}
 
 Pixel between(Pixel a, Pixel b, std::uint32_t share) {
   const std::uint32_t rest = 256 - share;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/assets/asset_names.h"
-#include "platform/system/service.h"
 #include "platform/render/graphic.h"
+#include "platform/system/service.h"
 
 namespace lark {
 
