@@ -42,9 +42,11 @@ class ClipParser {
     const Data& time = whole.isMap() ? whole["time"] : Data();
     if (time && readSeconds(time) < lastKey_) time.fail(fmt::format("the clip has a key at {} s", lastKey_));
     clip_.length = time ? readSeconds(time) : std::max(lastKey_, longestOnce_);
-    if (!time && longestOnce_ == 0 && lastKey_ == 0)
-      clip_.length = longestPeriod_ > 0 ? longestPeriod_ : kDefaultLength;
-    if (!clip_.loop && longestPeriod_ > 0 && onlyRepeats() && !time) clip_.loop = true;
+    if (clip_.length == 0) {
+      const bool endless = longestPeriod_ > 0 && onlyRepeats();
+      clip_.length = endless ? longestPeriod_ : kDefaultLength;
+      if (endless && !clip_.loop) clip_.loop = true;
+    }
     clip_.hold |= clip_.final;
     if (clip_.next && clip_.hold) clip_.next.fail("a clip that holds has no next");
 
