@@ -9,6 +9,8 @@ namespace lark {
 namespace {
 
 constexpr Pixel kAlpha = 0xff000000;
+// An outline follows no feature smaller than the longer side divided by this.
+constexpr int kOutlineDetail = 80;
 
 Pixel white(std::uint32_t alpha) { return alpha * 0x01010101; }
 
@@ -31,6 +33,12 @@ Bitmap resizedAndTurned(const Bitmap& source, int width) {
       for (int c = 0; c < 4; ++c) result.at(y, x) |= static_cast<Pixel>(sums[c] / total + 0.5f) << 8 * c;
     }
   }
+  return result;
+}
+
+Bitmap blurred(const Bitmap& source, int pixels) {
+  Bitmap result = withMargin(source, pixels);
+  result.pixels = resized(resized(result, result.width / pixels, result.height / pixels), result.width, result.height).pixels;
   return result;
 }
 
@@ -99,20 +107,22 @@ Bitmap silhouette(const Bitmap& source, float radius) {
   for (Pixel& pixel : result.pixels) pixel = white(pixel >> 24);
   if (reach == 0) return result;
 
-  const auto solid = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < source.width && y < source.height && source.at(x, y) >> 24 >= 128;
+  const auto cover = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < source.width && y < source.height ? (source.at(x, y) >> 24) / 255.0f : 0;
   };
-  // A disc on each pixel of the edge, larger the more of that pixel the shape covers.
+  // A disc on each pixel just inside the edge, larger by that pixel's distance from it.
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x) {
-      const int around = solid(x - 1, y) + solid(x + 1, y) + solid(x, y - 1) + solid(x, y + 1);
-      const float coverage = (source.at(x, y) >> 24) / 255.0f;
-      if (coverage == 0 || around == 4 || (around == 0 && !solid(x, y))) continue;
+      const float own = cover(x, y);
+      if (own < 0.5f) continue;
+      const Vec2 fall{own - std::min(cover(x - 1, y), cover(x + 1, y)), own - std::min(cover(x, y - 1), cover(x, y + 1))};
+      if (own - std::max(fall.x, fall.y) >= 0.5f) continue;
+      const float depth = (own - 0.5f) / glm::length(glm::max(fall, 0.0f));
       for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
           Pixel& pixel = result.at(x + reach + dx, y + reach + dy);
           if (pixel >= kAlpha) continue;
-          const float inside = std::clamp(radius + coverage - glm::length(Vec2(dx, dy)), 0.0f, 1.0f);
+          const float inside = std::clamp(radius + depth + 0.5f - glm::length(Vec2(dx, dy)), 0.0f, 1.0f);
           pixel = std::max(pixel, white(static_cast<std::uint32_t>(inside * 255)));
         }
       }
@@ -122,7 +132,9 @@ Bitmap silhouette(const Bitmap& source, float radius) {
 }
 
 Bitmap outlined(const Bitmap& source, float radius, Color color) {
-  Bitmap result = silhouette(source, radius);
+  // An enlarged pictograph has steps along its edge, which the outline would follow as lumps.
+  const int blur = std::max(source.width, source.height) / kOutlineDetail;
+  Bitmap result = silhouette(blur > 1 ? blurred(source, blur) : source, radius);
   const Bitmap front = withMargin(source, result.margin - source.margin);
   const Pixel edge = toPixel(color);
   for (std::size_t i = 0; i < result.pixels.size(); ++i) {

@@ -30,7 +30,7 @@ class DrawList {
   struct Item {
     const Graphic* graphic;
     Inherited look;
-    float distance;
+    float depth;
   };
 
   static Inherited combined(Inherited above, const Graphic& graphic);

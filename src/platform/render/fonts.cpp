@@ -11,7 +11,7 @@ namespace lark {
 namespace {
 
 // By Face.
-constexpr const char* kPatterns[] = {"Noto Sans,Noto Sans CJK JP:bold", "Noto Sans CJK SC:bold",
+constexpr const char* kPatterns[] = {"Noto Sans CJK JP:bold", "Noto Sans CJK SC:bold",
                                      "Noto Sans CJK TC:bold", "Noto Sans CJK JP:bold", "Noto Color Emoji"};
 // Large, because advances come in whole pixels.
 constexpr int kMeasuringSize = 500;
@@ -89,10 +89,8 @@ Glyph Fonts::glyph(char32_t code, std::string_view language) {
   Glyph& glyph = known->second;
   if (!isNew) return glyph;
 
-  // The East Asian faces set Cyrillic as wide as their own characters.
-  const bool cyrillic = code >= 0x400 && code < 0x500;
-  const Face first = code >= kFirstPictograph ? Face::Pictographs : cyrillic ? Face::Latin : own;
-  for (const Face face : {first, Face::Simplified, Face::Pictographs, Face::Latin}) {
+  // A character that no font has is drawn as its own face's empty box.
+  for (const Face face : {code >= kFirstPictograph ? Face::Pictographs : own, Face::Pictographs, own}) {
     glyph.face = face;
     if (font(face).has(code)) break;
   }

@@ -141,7 +141,7 @@ void Painter::text(std::string_view text, const Area& box, const TextStyle& styl
     if (glyph.face != Face::Pictographs) continue;
     const std::string name = toUtf8(glyph.code);
     const Vec2 size = pictureSize(name);
-    const Vec2 centre = pen + Vec2(glyph.advance / 2, 0.37f) * layout.size;
+    const Vec2 centre = pen + Vec2(glyph.advance / 2, kBaselineDrop) * layout.size;
     picture(name, Area::around(centre, size / std::max(size.x, size.y) * layout.size), {fade});
   }
 }

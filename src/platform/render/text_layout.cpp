@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.3f;
-// From the middle of a line down to its baseline, in ems: this centres both capitals and East Asian characters.
-constexpr float kBaselineDrop = 0.37f;
 constexpr float kNoLimit = std::numeric_limits<float>::max();
 
 constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】》〉”…ー～っゃゅょァィゥェォッャュョ,.!?:;)%";
@@ -36,7 +34,13 @@ std::vector<Glyph> glyphsOf(Fonts& fonts, std::string_view text, std::string_vie
     const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &code, text.size());
     text.remove_prefix(std::max(length, 1));
     if (length <= 0 || isAmong(kInvisible, code)) continue;
-    glyphs.push_back(code == '\n' ? Glyph{code} : fonts.glyph(code, language));
+    const Glyph glyph = code == '\n' ? Glyph{code} : fonts.glyph(code, language);
+    // The font's ellipsis floats at mid height, as Chinese and Japanese want it.
+    if (code == U'…' && glyph.face == Face::Latin) {
+      glyphs.insert(glyphs.end(), 3, fonts.glyph('.', language));
+    } else {
+      glyphs.push_back(glyph);
+    }
   }
   return glyphs;
 }

@@ -9,6 +9,9 @@
 
 namespace lark {
 
+// From the middle of a line down to its baseline, in ems: this centres both capitals and East Asian characters.
+inline constexpr float kBaselineDrop = 0.37f;
+
 struct TextLayout {
   struct Placed {
     Glyph glyph;
