@@ -38,7 +38,8 @@ Bitmap resizedAndTurned(const Bitmap& source, int width) {
 
 Bitmap blurred(const Bitmap& source, int pixels) {
   Bitmap result = withMargin(source, pixels);
-  result.pixels = resized(resized(result, result.width / pixels, result.height / pixels), result.width, result.height).pixels;
+  result.pixels =
+      resized(resized(result, result.width / pixels, result.height / pixels), result.width, result.height).pixels;
   return result;
 }
 
@@ -115,7 +116,8 @@ Bitmap silhouette(const Bitmap& source, float radius) {
     for (int x = 0; x < source.width; ++x) {
       const float own = cover(x, y);
       if (own < 0.5f) continue;
-      const Vec2 fall{own - std::min(cover(x - 1, y), cover(x + 1, y)), own - std::min(cover(x, y - 1), cover(x, y + 1))};
+      const Vec2 fall{own - std::min(cover(x - 1, y), cover(x + 1, y)),
+                      own - std::min(cover(x, y - 1), cover(x, y + 1))};
       if (own - std::max(fall.x, fall.y) >= 0.5f) continue;
       const float depth = (own - 0.5f) / glm::length(glm::max(fall, 0.0f));
       for (int dy = -reach; dy <= reach; ++dy) {

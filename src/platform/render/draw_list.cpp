@@ -36,8 +36,7 @@ void DrawList::addWhole(const Object& tree, float z) {
 }
 
 void DrawList::paint() {
-  std::ranges::stable_sort(worldItems_, {},
-                           [](const Item& item) { return std::pair(-item.depth, item.look.order); });
+  std::ranges::stable_sort(worldItems_, {}, [](const Item& item) { return std::pair(-item.depth, item.look.order); });
   std::ranges::stable_sort(canvasItems_, {}, [](const Item& item) { return item.look.order; });
   for (const auto* items : {&worldItems_, &canvasItems_}) {
     for (const Item& item : *items) {

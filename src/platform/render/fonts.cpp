@@ -11,8 +11,8 @@ namespace lark {
 namespace {
 
 // By Face.
-constexpr const char* kPatterns[] = {"Noto Sans CJK JP:bold", "Noto Sans CJK SC:bold",
-                                     "Noto Sans CJK TC:bold", "Noto Sans CJK JP:bold", "Noto Color Emoji"};
+constexpr const char* kPatterns[] = {"Noto Sans CJK JP:bold", "Noto Sans CJK SC:bold", "Noto Sans CJK TC:bold",
+                                     "Noto Sans CJK JP:bold", "Noto Color Emoji"};
 // Large, because advances come in whole pixels.
 constexpr int kMeasuringSize = 500;
 constexpr float kPictographAdvance = 1.2f;
