@@ -10,6 +10,13 @@
 #include "platform/render/sprite.h"
 #include "platform/render/trail.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/touch_stick.h"
 
 namespace lark {
 
@@ -31,6 +38,13 @@ void addPlatformComponents(ComponentRegistry& registry) {
   registry.add<Trail, Graphic>("Trail");
 
   // User interface
+  registry.add<Rect>("Rect");
+  registry.add<Image, Graphic>("Image");
+  registry.add<Label, Graphic>("Label");
+  registry.add<Slider>("Slider");
+  registry.add<Button, Touchable, Graphic>("Button");
+  registry.add<Mask, Touchable, Graphic>("Mask");
+  registry.add<TouchStick, Touchable, Graphic>("TouchStick");
 
   // Sound
   registry.add<AudioSource>("AudioSource");

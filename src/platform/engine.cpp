@@ -16,6 +16,9 @@
 #include "platform/system/crash_reporter.h"
 #include "platform/system/screen.h"
 #include "platform/system/store.h"
+#include "platform/ui/captions.h"
+#include "platform/ui/focus.h"
+#include "platform/ui/pointer_router.h"
 
 namespace lark {
 
@@ -36,6 +39,9 @@ struct Engine::Services {
   Input input{options.assets->entryOrNull("Settings/input")};
   Templates templates{options.assets, *options.components};
   Audio audio{*options.assets, !options.headless};
+  Captions captions{*options.assets};
+  PointerRouter pointerRouter;
+  Focus focus;
 
   Physics physics{*options.assets};
   Scene scene{*options.components};
@@ -58,6 +64,8 @@ void Engine::frame(float realSeconds) {
   s.clock.beginFrame(realSeconds);
   s.input.beginFrame(s.clock.realDelta());
   s.bridge.deliverMessages();
+  s.pointerRouter.update();
+  s.focus.update();
 
   while (s.clock.beginStep()) {
     s.scene.run(Handler::Step, s.clock.delta());

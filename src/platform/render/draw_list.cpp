@@ -63,6 +63,9 @@ void DrawList::add(const Object& object, Inherited above, bool evenIfOff) {
 
   above.placement = above.placement.child(object.drawnPose());
   above.onCanvas = above.onCanvas || object.find<Canvas>();
+  for (const auto& component : object.components()) {
+    if (const Graphic* graphic = asGraphic(*component)) above.color = above.color * graphic->shade();
+  }
   Inherited below = above;
   for (const auto& component : object.components()) {
     const Graphic* graphic = asGraphic(*component);

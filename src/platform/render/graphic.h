@@ -27,7 +27,7 @@ class Graphic : public Component {
 
   // In its object's own space. The painter already carries the colour and the flash.
   virtual void draw(Painter& /*painter*/) const {}
-  // A passing look, such as a button's while it is pressed. It works like `color`, even while this is disabled.
+  // A passing look, such as a button's while it is pressed. It colours the whole object, even while disabled.
   virtual Color shade() const { return {}; }
   // A group shows nothing itself, and disabling it hides everything below it.
   virtual bool isGroup() const { return false; }

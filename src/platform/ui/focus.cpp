@@ -27,9 +27,9 @@ constexpr std::string_view kOk = "Ok";
 constexpr float kGapCost = 3;
 constexpr float kOffsetCost = 0.3f;
 
-std::vector<Button*> reachableAmong(std::span<Touchable* const> widgets) {
+std::vector<Button*> reachableButtons() {
   std::vector<Button*> reachable;
-  for (Touchable* widget : widgets) {
+  for (Touchable* widget : touchablesInDrawOrder()) {
     if (widget->type().is(kTypeKey<Mask>)) {
       std::erase_if(reachable, [&](const Button* below) { return widget->covers(screenCentreOf(below->object())); });
     } else if (widget->type().is(kTypeKey<Button>)) {
@@ -81,8 +81,8 @@ void Focus::select(Ref<Button> button) {
   if (button) chosen_.push_back(button);
 }
 
-void Focus::update(std::span<Touchable* const> widgets) {
-  const std::vector<Button*> reachable = reachableAmong(widgets);
+void Focus::update() {
+  const std::vector<Button*> reachable = reachableButtons();
   shown_ = false;
   if (reachable.empty()) return;
 

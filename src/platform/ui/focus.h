@@ -9,7 +9,6 @@
 namespace lark {
 
 class Button;
-class Touchable;
 
 // The one selected button, which "Left", "Right", "Up" and "Down" move and "Ok" clicks.
 //
@@ -26,7 +25,7 @@ class Focus : public Service<Focus> {
   bool isShown() const { return shown_; }
 
   // For the engine, before the frame's handlers.
-  void update(std::span<Touchable* const> widgets);
+  void update();
 
  private:
   void settle(std::span<Button* const> reachable);
