@@ -1,1 +1,81 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/components.h"
+#include "app/edition.h"
+#include "app/paths.h"
+#include "platform/assets/asset_library.h"
+#include "platform/assets/templates.h"
+#include "platform/engine.h"
+#include "platform/system/window.h"
+
+namespace lark {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsageOrAssets = 2;
+
+struct Options {
+  std::string edition = "PC";
+  std::string saveFile;
+  std::string assetsFolder = defaultAssetsFolder();
+};
+
+// Builds every template in an engine that touches no device or file, so that a broken one stops the launch and not
+// a battle an hour later.
+std::shared_ptr<const AssetLibrary> checkedAssets(const Options& options) {
+  const std::shared_ptr<const AssetLibrary> assets = AssetLibrary::fromFolder(options.assetsFolder);
+  const Engine engine({.assets = assets, .components = &gameComponents()});
+  Templates::current().buildAll();
+  chooseEdition(options.edition);
+  return assets;
+}
+
+void play(const Options& options) {
+  const std::shared_ptr<const AssetLibrary> assets = checkedAssets(options);
+  Window window("Larkspur");
+  Engine engine({
+      .assets = assets,
+      .components = &gameComponents(),
+      .seed = std::random_device()(),
+      .saveFile = options.saveFile.empty() ? defaultSaveFile() : options.saveFile,
+      .headless = false,
+  });
+  chooseEdition(options.edition);
+  window.run(engine);
+}
+
+int complain(const std::exception& error, int exitCode) {
+  std::cerr << "larkspur: " << error.what() << '\n';
+  return exitCode;
+}
+
+int run(int argc, char** argv) {
+  Options options;
+  CLI::App app("Larkspur, a side-scrolling shooter.", "larkspur");
+  app.add_option("--edition", options.edition, "The edition to play, such as Android")
+      ->type_name("NAME")
+      ->capture_default_str();
+  app.add_option("--save", options.saveFile, "Save file, in place of the one in your data folder")->type_name("FILE");
+  app.add_option("--assets", options.assetsFolder, "Assets folder, in place of the game's own")->type_name("DIR");
+
+  try {
+    app.parse(argc, argv);
+    play(options);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+  } catch (const CLI::ParseError& error) {
+    return complain(error, kBadUsageOrAssets);
+  } catch (const AssetError& error) {
+    return complain(error, kBadUsageOrAssets);
+  } catch (const std::exception& error) {
+    return complain(error, kFailed);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace lark
+
+int main(int argc, char** argv) { return lark::run(argc, argv); }
