@@ -52,7 +52,7 @@ struct Engine::Services {
 Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std::move(options))) {
   Services& s = *services_;
   seedRandom(s.options.seed);
-  s.scene.load(s.templates.buildScene(s.options.scene));
+  if (!s.options.scene.empty()) s.scene.load(s.templates.buildScene(s.options.scene));
 }
 
 Engine::~Engine() = default;

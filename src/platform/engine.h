@@ -15,6 +15,7 @@ class ComponentRegistry;
 struct EngineOptions {
   std::shared_ptr<const AssetLibrary> assets;
   const ComponentRegistry* components = nullptr;
+  // Empty loads none.
   std::string scene = "Scene/start";
   std::uint32_t seed = 1;
   // Empty keeps the store in memory.

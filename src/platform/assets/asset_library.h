@@ -33,6 +33,9 @@ class AssetLibrary {
   // "ui/panel" is pictures/ui/panel.svg or .png. Empty if there is no such file.
   std::string pictureFile(std::string_view name) const;
   std::vector<std::string> pictureNames() const;
+  // Those that the entries read so far name, each with the first place where it does.
+  const std::map<std::string, Data>& pictographsUsed() const { return pictographs_; }
+  void notePictograph(const Data& name) const { pictographs_.emplace(name.asText(), name); }
 
   // `language` counts the columns of "Settings/languages" from 1; any other number gives the first.
   const std::string& caption(std::string_view key, int language) const;
@@ -59,6 +62,7 @@ class AssetLibrary {
   std::string folder_;
   std::unique_ptr<Expander> entries_;
   std::map<std::string, std::string, std::less<>> pictures_;
+  mutable std::map<std::string, Data> pictographs_;
   mutable std::map<std::pair<const void*, const void*>, Made> made_;
 };
 

@@ -25,7 +25,11 @@ const std::string& checkedAssetName(AssetKind kind, const Data& name, const Asse
   if (text.empty()) return text;
   switch (kind) {
     case AssetKind::Picture:
-      if (!isPictograph(text) && assets.pictureFile(text).empty()) name.failUnknown("picture", assets.pictureNames());
+      if (isPictograph(text)) {
+        assets.notePictograph(name);
+      } else if (assets.pictureFile(text).empty()) {
+        name.failUnknown("picture", assets.pictureNames());
+      }
       break;
     case AssetKind::Sound: requireEntry("sound", kSoundPrefix, name, assets); break;
     case AssetKind::Caption: requireEntry("caption", kCaptionPrefix, name, assets); break;

@@ -14,10 +14,6 @@ constexpr std::string_view kNotTemplates[] = {"Base/", "Clip/", "Scene/", "Setti
 constexpr std::string_view kObjectKeys[] = {"name",  "active",   "tag",  "layer", "position", "rotation",
                                             "scale", "children", "base", "with",  "each"};
 
-bool isTemplatePath(std::string_view path) {
-  return std::ranges::none_of(kNotTemplates, [&](std::string_view prefix) { return path.starts_with(prefix); });
-}
-
 // `known` is a list of the names, or a map with them as keys.
 const std::string& checkedName(const Data& name, std::string_view kind, const Data& known) {
   std::vector<std::string> names;
@@ -36,6 +32,10 @@ Vec3 readScale(const Data& value, Reader& reader) {
 }
 
 }  // namespace
+
+bool isTemplatePath(std::string_view path) {
+  return std::ranges::none_of(kNotTemplates, [&](std::string_view prefix) { return path.starts_with(prefix); });
+}
 
 Templates::Templates(std::shared_ptr<const AssetLibrary> assets, const ComponentRegistry& registry)
     : assets_(std::move(assets)), registry_(registry) {}

@@ -14,6 +14,9 @@ namespace lark {
 class AssetLibrary;
 class ComponentRegistry;
 
+// Every entry is a template but bases, clips, captions, sounds, settings and scenes.
+bool isTemplatePath(std::string_view path);
+
 // Builds the object trees that asset entries describe, each when it is first asked for. Whatever is wrong with an
 // entry throws an AssetError.
 class Templates : public Service<Templates> {
@@ -24,7 +27,6 @@ class Templates : public Service<Templates> {
   const AssetLibrary& library() const { return *assets_; }
 
   Object& get(const Data& path);
-  // Every entry but bases, clips, captions, sounds, settings and scenes.
   void buildAll();
   // A tree of its own, whose children are to be the roots of the scene.
   std::unique_ptr<Object> buildScene(const std::string& path);

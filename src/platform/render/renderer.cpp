@@ -84,7 +84,11 @@ Bitmap Renderer::picture(int width, int height) {
 }
 
 void Renderer::savePicture(const std::string& pngFile, int width, int height) {
-  Bitmap frame = picture(width, height);
+  savePng(picture(width, height), pngFile);
+}
+
+void savePng(Bitmap frame, const std::string& pngFile) {
+  const int width = frame.width, height = frame.height;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), width, height, 32,
                                                             width * sizeof(Pixel), SDL_PIXELFORMAT_RGB888);
   const bool saved = surface && IMG_SavePNG(surface, pngFile.c_str()) == 0;

@@ -32,4 +32,7 @@ class Renderer {
   std::unique_ptr<Parts> parts_;
 };
 
+// Without its alpha. Throws a std::runtime_error if the file can't be written.
+void savePng(Bitmap frame, const std::string& pngFile);
+
 }  // namespace lark

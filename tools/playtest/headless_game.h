@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/scene/object.h"
+#include "playtest/event_record.h"
+
+namespace lark {
+
+class Renderer;
+
+// Something asked of the headless game that makes no sense: an unknown key, object or edition, say.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct HeadlessOptions {
+  std::uint32_t seed = 1;
+  int fps = 60;
+  // Stored as the player's choice, 1 to 3. Without one the save stays as it is.
+  std::optional<int> difficulty;
+  std::string edition = "PC";
+  // Empty keeps the store in memory.
+  std::string saveFile;
+  // Empty is the project's own.
+  std::string assetsFolder;
+  // Put into the store before the launch.
+  std::map<std::string, double> stored;
+  std::shared_ptr<ApplicationLayer> application;
+  int width = 1280, height = 720;
+  // Gets a picture every ten seconds.
+  std::string picturesFolder;
+  // Gets each event as "SECONDS KIND DETAIL".
+  std::function<void(EventKind kind, const std::string& line)> onEvent;
+};
+
+// Loaded once a process, so that launching is cheap. Empty is the project's own folder.
+std::shared_ptr<const AssetLibrary> sharedAssets(const std::string& folder = {});
+
+// The real game on the real assets, launched with no display and played a frame at a time. While it lives, the
+// engine's services (`store()`, `bridge()`, `findObject`...) are its own.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(HeadlessOptions options = {});
+  ~HeadlessGame();
+
+  const HeadlessOptions& options() const { return options_; }
+
+  // Tears the game down now, which flushes the store, so that a fault on the way out can still be seen.
+  void quit();
+
+  // --- Time, as the player's watch shows it: it goes on while the game is paused.
+
+  double seconds() const { return static_cast<double>(frames_) / options_.fps; }
+  void frame();
+  void wait(double seconds);
+  // False if the time ran out first.
+  bool waitUntil(const std::function<bool()>& done, double seconds);
+
+  // --- Input. Keys go by their SDL names.
+
+  // Both count from the next frame.
+  void hold(std::string_view key);
+  void release(std::string_view key);
+  // Each of these takes two frames: one down, one up.
+  void press(std::string_view key);
+  void click(std::string_view widgetPath);
+  // In pixels from the bottom left corner.
+  void clickAt(Vec2 screenPoint);
+
+  // --- Looking
+
+  // A scene object; a UsageError if there is none.
+  Object& operator[](std::string_view path) const;
+  // Writes a PNG of what the player sees.
+  void picture(const std::string& file);
+  // All of them so far, even those taken from `events`.
+  int faults() const { return faults_; }
+  // A hash of the whole trace.
+  std::string digest() const;
+
+  EventRecord events;
+
+ private:
+  void hear(EventKind kind, std::string_view detail);
+
+  HeadlessOptions options_;
+  std::int64_t frames_ = 0;
+  int faults_ = 0;
+  bool quitting_ = false;
+  std::uint64_t digest_;
+  std::optional<Engine> engine_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace lark
