@@ -12,7 +12,10 @@ namespace lark {
 class TestGame : public HeadlessGame {
  public:
   using HeadlessGame::HeadlessGame;
-  ~TestGame() { quit(); EXPECT_THAT(events.all(EventKind::fault), testing::IsEmpty()); }
+  ~TestGame() {
+    quit();
+    EXPECT_THAT(events.all(EventKind::fault), testing::IsEmpty());
+  }
 };
 
 }  // namespace lark

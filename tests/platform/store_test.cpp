@@ -61,8 +61,8 @@ TEST_F(StoreTest, ANumberThatDoesNotFitReadsAsTheFallback) {
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
   saveLevel(5);
   const std::string whole = *readFile(file);
-  const std::string damages[] = {whole.substr(0, whole.size() - 3), "", "\xff\x01 junk", "[1]",
-                                 R"({"level": "x"})", std::string(100'000, '[')};
+  const std::string damages[] = {whole.substr(0, whole.size() - 3), "", "\xff\x01 junk", "[1]", R"({"level": "x"})",
+                                 std::string(100'000, '[')};
   int number = 0;
   for (const std::string& damaged : damages) {
     SCOPED_TRACE(++number);

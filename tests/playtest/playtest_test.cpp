@@ -60,9 +60,9 @@ TEST_F(Playtest, AScriptReadsAndChangesTheGame) {
     set store coins 12
     get time now)");
   EXPECT_EQ(code, ExitCode::Done) << errors;
-  EXPECT_THAT(split(out, "\n"),
-              ElementsAre("= 0.1", "= [0,0.3]", "= false", R"(= ["leaf"])", "= true", "1.500 spawn Effect/spark",
-                          "= [1,2,-7]", "1.500 store coins 12", "= 1.5", StartsWith(R"({"faults":0,"game_seconds":1.5,)")));
+  EXPECT_THAT(split(out, "\n"), ElementsAre("= 0.1", "= [0,0.3]", "= false", R"(= ["leaf"])", "= true",
+                                            "1.500 spawn Effect/spark", "= [1,2,-7]", "1.500 store coins 12", "= 1.5",
+                                            StartsWith(R"({"faults":0,"game_seconds":1.5,)")));
 
   run({"script", "-", "--save", folder / "save.json"}, "get store coins");
   EXPECT_THAT(out, StartsWith("= 12\n"));
@@ -139,7 +139,8 @@ TEST(CodeNames, MustExistOrBeListedAsUnmade) {
   const auto assets = AssetLibrary::fromText("{Sounds/se_hit: {}, BG/hill_1: {}, UI/made: {}}");
   const std::vector<CodeName> names = codeNamesIn(R"(play("se_hit"); play('"', "se_hti");  // "se_old"
     load("BG/hill" + n, "BG/hill_#", "BG/dale_{}");
-    load("UI/later", "UI/made", "Other/thing");)", "a.cpp");
+    load("UI/later", "UI/made", "Other/thing");)",
+                                                  "a.cpp");
   EXPECT_THAT(unresolved(names, {"UI/later", "UI/made"}, *assets),
               ElementsAre("a.cpp:1: unknown asset 'Sounds/se_hti'; did you mean 'Sounds/se_hit'?",
                           StartsWith("a.cpp:2: unknown asset 'BG/dale_{}'"), StartsWith("'UI/made' exists")));

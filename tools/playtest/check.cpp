@@ -95,7 +95,8 @@ std::vector<CodeName> namesInTheCode() {
 ExitCode runCheck(const Request& request, Report& report) {
   const std::shared_ptr<const AssetLibrary> assets = sharedAssets(request.game.assetsFolder);
   // With no scene, so that a mistake in the start scene is one problem among the others.
-  const Engine engine({.assets = assets, .components = &gameComponents(), .scene = "", .listener = [](EventKind, std::string_view) {}});
+  const Engine engine(
+      {.assets = assets, .components = &gameComponents(), .scene = "", .listener = [](EventKind, std::string_view) {}});
   const std::vector<CodeName> names = namesInTheCode();
   const std::vector<std::string> unmade = unmadeAssets();
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "app/components.h"
-#include "platform/assets/asset_library.h"
 #include "app/edition.h"
+#include "platform/assets/asset_library.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
-#include "platform/system/screen.h"
 #include "platform/system/enum_names.h"
+#include "platform/system/screen.h"
 #include "platform/system/store.h"
 #include "playtest/project_folder.h"
 

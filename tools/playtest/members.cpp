@@ -27,7 +27,8 @@ Member memberOf(Object& object, std::string_view member) {
     if (component->type().name == typeName) return {*component, Data::ofText(std::string(member.substr(dot + 1)))};
     present.push_back(component->type().name);
   }
-  throw UsageError(fmt::format("{} has no component '{}'; it has [{}]", object.path(), typeName, fmt::join(present, ", ")));
+  throw UsageError(
+      fmt::format("{} has no component '{}'; it has [{}]", object.path(), typeName, fmt::join(present, ", ")));
 }
 
 Data childNames(const Object& object) {

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/templates.h"
