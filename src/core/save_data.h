@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 namespace lark {
 
@@ -23,6 +24,8 @@ enum class SaveDateProperty {
 };
 // clang-format on
 
+using SaveKey = SaveDateProperty;
+
 namespace SaveDataDefine {
 
 std::string GetPropertyName(SaveDateProperty property);
@@ -42,6 +45,15 @@ int get(SaveDateProperty property, int missing = 0);
 float getFloat(SaveDateProperty property, float missing = 0);
 void set(SaveDateProperty property, int value);
 void setFloat(SaveDateProperty property, float value);
+
+// An enumeration is saved as its number.
+template <class Enum>
+requires std::is_enum_v<Enum> Enum get(SaveDateProperty property, Enum missing = {}) {
+  return static_cast<Enum>(get(property, static_cast<int>(missing)));
+}
+template <class Enum>
+requires std::is_enum_v<Enum>
+void set(SaveDateProperty property, Enum value) { set(property, static_cast<int>(value)); }
 
 }  // namespace SaveData
 }  // namespace lark

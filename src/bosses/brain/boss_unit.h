@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "bosses/boss_flags.h"
+#include "platform/script.h"
+
+namespace lark {
+
+class BossUnit_One;
+
+// Brings on each stage's bosses.
+class BossUnit : public Component {
+ public:
+  Ref<BossUnit_One> bossunit_one;
+  BossFlags bossDeaths;
+  bool SupInitBgStop = false;       // Holds the boss timers.
+  std::array<bool, 4> musicCues{};  // Those still to come in this battle.
+
+  // Re-arms the rival's entrance.
+  void EHInit() {}
+  void DeletAllTest() {
+    object().destroyChildren();
+    bossDeaths.clear();
+  }
+  void DeletPool() {}
+
+  void describe(Schema& s) override {
+    FIELDS(s, bossunit_one, SupInitBgStop);
+    bossDeaths.describeIn(s);
+    s.field("startbgm", musicCues[0]);
+    for (int cue = 2; cue <= 4; ++cue) s.field(numbered("startbgm#", cue), musicCues[cue - 1]);
+    METHODS(s, EHInit, DeletAllTest, DeletPool);
+  }
+};
+
+}  // namespace lark

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+class ComponentRegistry;
+
+void addHeroComponents(ComponentRegistry& registry);
+
+}  // namespace lark

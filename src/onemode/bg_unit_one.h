@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/schema.h"
+
+namespace lark {
+
+// The single-level run's chain of backgrounds.
+class BGUnit_One : public Component {
+ public:
+  void Init() {}
+
+  void describe(Schema& s) override { METHODS(s, Init); }
+};
+
+}  // namespace lark

@@ -1,0 +1,14 @@
+#include "onemode/components.h"
+
+#include "onemode/bg_unit_one.h"
+#include "onemode/boss_unit_one.h"
+#include "platform/scene/component_registry.h"
+
+namespace lark {
+
+void addOneModeComponents(ComponentRegistry& registry) {
+  registry.add<BGUnit_One>("BGUnit_One");
+  registry.add<BossUnit_One>("BossUnit_One");
+}
+
+}  // namespace lark

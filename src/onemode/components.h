@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+class ComponentRegistry;
+
+void addOneModeComponents(ComponentRegistry& registry);
+
+}  // namespace lark
