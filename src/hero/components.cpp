@@ -2,6 +2,7 @@
 
 #include "hero/auto_fire.h"
 #include "hero/element.h"
+#include "hero/element_monster.h"
 #include "hero/hp_ui.h"
 #include "hero/in_game.h"
 #include "hero/panel_win.h"
@@ -14,6 +15,7 @@ namespace lark {
 void addHeroComponents(ComponentRegistry& registry) {
   registry.add<Player, Unit>("Player");
   registry.add<Element>("Element");
+  registry.add<Element_Monster>("Element_Monster");
   registry.add<InGame>("InGame");
   registry.add<HPUI>("HPUI");
   registry.add<SkillPointUI>("SkillPointUI");

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+class ComponentRegistry;
+
+void addMonsterComponents(ComponentRegistry& registry);
+
+}  // namespace lark
