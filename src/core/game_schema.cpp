@@ -50,6 +50,9 @@ void Game::describe(Schema& s) {
   s.family("BulletLevelUp##_text", weaponPriceTexts);
   s.family("Button_bullet##_levelup", weaponUpgradeButtons);
   s.family("Skill##Bullet", skillButtons);
+  s.family("BulletING##", BulletING);
+  s.family("UI_Effect_ButtleLVUP##", UI_Effect_ButtleLVUP);
+  FIELDS(s, UiHit, UI_Hit01_player, UI_Hit01_player_china, UI_Hit_PlayerDEAD, UI_Hit_PlayerDEAD_china);
   s.family("UI_Effect_Skill##", skillButtonFlashes);
   METHODS(s, UI_TEXT, OnPlayerScore, PlayerSkillPointLevel, Taps_Warning, Skill01BulletTouch, Skill02BulletTouch);
 

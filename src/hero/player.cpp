@@ -8,20 +8,7 @@
 
 namespace lark {
 
-void Player::describe(Schema& s) {
-  Unit::describe(s);
-  FIELDS(s, Life, death, IsMove, initPos, invincibleTime, timer_WUDI, ef_Hero_Wudi, figure);
-  FIELDS(s, IsFireing, Bullet01LVSpeed, Bullet02LVSpeed, Bullet04LVSpeed, B01_LV_textRead_Start);
-  FIELDS(s, SkillPoint, pet01, pet02, Pet01_On, Pet02_On, PetLifeTime);
-  levels.describeIn(s);
-  for (const Weapon weapon : {Weapon::Bullet01, Weapon::Bullet02, Weapon::Bullet04}) {
-    s.field(numbered("A_a_Bullet##", static_cast<int>(weapon)), mainWeapon(weapon).attribute);
-    s.field(numbered("bullet###_tolvNum", static_cast<int>(weapon)), mainWeapon(weapon).experience);
-  }
-  s.family("Bullet003_#", meleeShots);
-  s.family("Bullet003_#sup", superMeleeShots);
-  METHODS(s, Init, Robirth, hplv_inithp, FlyPlay, Fly, Run, Jump_up, IsBullet001, Fire2_off);
-}
+void Player::onLoad() { _Player = this; }
 
 void Player::onStart() {
   ani = object().get<Animator>();
@@ -68,14 +55,11 @@ void Player::Run() { ani->trigger("Run"); }
 
 void Player::Jump_up() { ani->trigger("Jump_up"); }
 
-Player::MainWeapon& Player::mainWeapon(Weapon weapon) {
-  switch (weapon) {
-    case Weapon::Bullet01: return mainWeapons[0];
-    case Weapon::Bullet02: return mainWeapons[1];
-    case Weapon::Bullet04: return mainWeapons[2];
-    default: fault("not a main weapon");
-  }
-}
+Player::MainWeapon& Player::mainWeapon(Weapon weapon) { return mainWeapons.at(slotOf(weapon)); }
+
+Player::MainShots& Player::shotsOf(Weapon weapon) { return mainShots.at(slotOf(weapon)); }
+
+void Player::select(Weapon weapon) { selected = weapon; }
 
 void Player::Fire2_off() { IsFireing = hud().Bullet_Fireing = false; }
 

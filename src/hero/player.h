@@ -9,7 +9,7 @@
 
 namespace lark {
 
-// The heroine.
+// The heroine. Each group of operations below names the file that holds it.
 class Player : public Unit {
  public:
   // What one of the three main weapons has gained from pick-ups.
@@ -18,55 +18,136 @@ class Player : public Unit {
     int experience = 0;
   };
 
+  // A shot's template, and the twin that is fired in its place during the super.
+  struct Shot {
+    ObjectRef plain, super;
+  };
+
+  struct MainShots {
+    std::array<Shot, 5> byAttribute;
+    std::array<ObjectRef, 3> bought;  // Fired after buying level 1, 2 or 3, until the next selection.
+  };
+
+  // Where she may fly in one framing. Its x bounds are multiplied by the screen's aspect.
+  struct Zone {
+    float xmin, xmax, ymin, ymax;
+  };
+
   static inline Ref<Player> _Player;
+
+  // --- Flight
+
+  bool IsMove = true;  // The player is in control.
+  Vec3 initPos{0};
+  float speedBF = 0;  // The scene's speed, before any battle put the player's setting in its place.
+  std::array<Zone, 4> zones{
+      {{-1.5f, 1.5f, -1.6f, 1.4f}, {-2.8f, 2.8f, -1.9f, 2.8f}, {-2, 2, -1.8f, 2}, {-2, 2, -1.8f, 2}}};
+  std::array<bool, 8> InFeng{};  // Feng: wind. One for each way that a wind zone can blow.
+  ObjectRef figure;              // What is seen of her: hidden until the title has been left.
+  ObjectRef ef_shuihua;          // Shuihua: the splash under a waterfall.
+
+  // --- Life
 
   int Life = 2;  // Counts the one that she is living.
   bool death = false;
-  bool IsMove = true;
-  Vec3 initPos{0};
   float invincibleTime = 3;
   float timer_WUDI = 0;  // Wudi: invincible. Nothing hurts her while this is below `invincibleTime`.
   ObjectRef ef_Hero_Wudi;
-  ObjectRef figure;  // What is seen of her: hidden until the title has been left.
   std::function<void(int)> OnScore;
+
+  // --- Weapons
 
   Upgrades levels;
   std::array<MainWeapon, 3> mainWeapons;
-  std::array<ObjectRef, 5> meleeShots, superMeleeShots;
+  std::array<MainShots, 3> mainShots;
+  std::array<ObjectRef, 5> meleeShots, superMeleeShots;  // One for each swing.
+  std::array<Shot, 5> propShots;
+  Weapon selected = Weapon::None;  // The main or melee weapon that was selected last.
+  int A_a = 0;                     // The attribute of a main weapon that is fired from the second slot.
   bool IsFireing = false;
-  bool Bullet01LVSpeed = false, Bullet02LVSpeed = false, Bullet04LVSpeed = false, B01_LV_textRead_Start = false;
+
+  // Requests. Her next frame serves and clears them.
+  bool Bullet01LVSpeed = false, Bullet02LVSpeed = false, Bullet04LVSpeed = false;
+  bool B01_LV_textRead_Start = false, Bullet01_BarStart = false;
+
+  // --- Skills, the super and the pets
 
   int SkillPoint = 0;
+  bool IsSupre = false;
   ObjectRef pet01, pet02;
   bool Pet01_On = false, Pet02_On = false;
   float PetLifeTime = 0;
 
+  // --- player.cpp: start-up, the frame and her poses
+
+  void onLoad() override;
+  void onStart() override;
+  void onFrame(float dt) override;
+
   // Readies her for a stage or a new life.
   void Init();
-  void Robirth();
   void hplv_inithp();
-  void protectFor(float seconds) { timer_WUDI = invincibleTime - seconds; }
   void showFigure();
-
-  void FlyPlay();
+  // These two also end any slow motion.
+  void Idle();
+  void Open();
   void Fly();
   void Run();
   void Jump_up();
-
-  // A fault for any other kind than 1, 2 and 4.
-  MainWeapon& mainWeapon(Weapon weapon);
-  void IsBullet001() {}
-  void Fire2_off();
-  // Has her next frame apply the weapons' levels to their fire rates and to the HUD.
-  void requestWeaponRefresh();
+  void Jump_down();
+  void pose(const char* trigger);
 
   int skillPointCap() const { return 10 + 5 * levels[Upgrade::Sp]; }
   void dismissPets();
 
+  // --- player_move.cpp
+
+  // One frame of flying or of running. Each also puts her in that mode.
+  void FlyPlay();
+  void RunPlay();
+
+  // --- player_damage.cpp
+
+  bool IsInvincible() const { return timer_WUDI < invincibleTime; }
+  void protectFor(float seconds) { timer_WUDI = invincibleTime - seconds; }
+  void Robirth();
+
+  // --- player_weapons.cpp
+
+  // A fault for any other kind than 1, 2 and 4.
+  MainWeapon& mainWeapon(Weapon weapon);
+  // Chooses the template of the next shot: of the main slot's weapon, or of a weapon fired from another slot.
+  void IsBullet();
+  void select(Weapon weapon);
+  void IsBullet001() { select(Weapon::Bullet01); }
+  // Plays the firing pose of a main weapon.
+  void attackPose(Weapon weapon);
+  // Plays one of the five melee swings at random, and makes its template `bulletTemplate2`.
+  void chooseSwing();
+  void Fire();
+  void Fire2_0n() { IsFireing = true; }
+  void Fire2_off();
+  void Buller01NumSwitch();
+  void SuperFireSound();
+  void Init_bullet();
+
+  // --- player_levels.cpp: what a weapon's level costs, does and shows
+
+  void buyLevel(Weapon weapon);
+  void applyFireRates(Weapon weapon);
+  // Has her next frame apply the levels to the fire rates and to the HUD: of one main weapon, or of all three.
+  void requestWeaponRefresh(Weapon weapon);
+  void requestWeaponRefresh();
+  void Bullet01_LV_textRead();
+  void Bullet01_Bar();
+
+  // --- player_schema.cpp
+
   void describe(Schema& s) override;
-  void onLoad() override { _Player = this; }
-  void onStart() override;
-  void onFrame(float dt) override;
+
+ private:
+  MainShots& shotsOf(Weapon weapon);
+  void describeWeapons(Schema& s);
 };
 
 inline Player& heroine() { return *Player::_Player; }

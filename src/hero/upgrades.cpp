@@ -47,6 +47,12 @@ Upgrade nthFrom(Upgrade first, int number) {
 
 }  // namespace
 
+int slotOf(Weapon weapon) {
+  if (isPropWeapon(weapon)) return static_cast<int>(weapon) - static_cast<int>(Weapon::Bullet05);
+  if (!isMainWeapon(weapon)) fault("neither a main nor a prop weapon");
+  return weapon == Weapon::Bullet04 ? 2 : static_cast<int>(weapon) - 1;
+}
+
 Upgrade upgradeOf(Weapon weapon) { return nthFrom(Upgrade::Bullet01, static_cast<int>(weapon)); }
 Upgrade upgradeOf(Skill skill) { return nthFrom(Upgrade::Skill01, static_cast<int>(skill)); }
 

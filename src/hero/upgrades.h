@@ -26,6 +26,18 @@ inline constexpr int kUpgradeCount = 12;
 // In the order in which the shop lists them.
 inline constexpr Weapon kUpgradableWeapons[] = {Weapon::Bullet01, Weapon::Bullet02, Weapon::Bullet04, Weapon::Melee};
 
+inline constexpr Weapon kMainWeapons[] = {Weapon::Bullet01, Weapon::Bullet02, Weapon::Bullet04};
+inline constexpr Weapon kPropWeapons[] = {Weapon::Bullet05, Weapon::Bullet06, Weapon::Bullet07, Weapon::Bullet08,
+                                          Weapon::Bullet09};
+
+constexpr bool isMainWeapon(Weapon weapon) {
+  return weapon == Weapon::Bullet01 || weapon == Weapon::Bullet02 || weapon == Weapon::Bullet04;
+}
+constexpr bool isPropWeapon(Weapon weapon) { return weapon >= Weapon::Bullet05 && weapon <= Weapon::Bullet09; }
+
+// A weapon's place among the main weapons, or among the prop weapons. A fault for any other.
+int slotOf(Weapon weapon);
+
 // A fault for a prop weapon or an empty slot.
 Upgrade upgradeOf(Weapon weapon);
 Upgrade upgradeOf(Skill skill);

@@ -1,0 +1,65 @@
+#include <string>
+
+#include "hero/player.h"
+#include "platform/script.h"
+
+namespace lark {
+namespace {
+
+constexpr const char* kZoneSuffixes[] = {"", "2", "4", "5"};
+
+constexpr const char* kWindNames[] = {
+    "InFeng_Up",     "InFeng_Down",    "InFeng_Left",     "InFeng_Right",
+    "InFeng_UpLeft", "InFeng_UpRight", "InFeng_DownLeft", "InFeng_DownRight",
+};
+
+void describeShot(Schema& s, const std::string& name, Player::Shot& shot) {
+  s.field(name, shot.plain);
+  s.field(name + "_sup", shot.super);
+}
+
+}  // namespace
+
+void Player::describe(Schema& s) {
+  Unit::describe(s);
+  FIELDS(s, IsMove, initPos, speedBF, figure, ef_shuihua, Life, death, invincibleTime, timer_WUDI, ef_Hero_Wudi);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const std::string suffix = kZoneSuffixes[i];
+    s.field("xmin" + suffix, zones[i].xmin);
+    s.field("xmax" + suffix, zones[i].xmax);
+    s.field("ymin" + suffix, zones[i].ymin);
+    s.field("ymax" + suffix, zones[i].ymax);
+  }
+  for (std::size_t i = 0; i < InFeng.size(); ++i) s.field(kWindNames[i], InFeng[i]);
+  METHODS(s, Init, Robirth, hplv_inithp, IsInvincible, FlyPlay, Fly, Run, Jump_up);
+
+  levels.describeIn(s);
+  describeWeapons(s);
+
+  FIELDS(s, SkillPoint, IsSupre, pet01, pet02, Pet01_On, Pet02_On, PetLifeTime);
+}
+
+void Player::describeWeapons(Schema& s) {
+  FIELDS(s, selected, A_a, IsFireing);
+  FIELDS(s, Bullet01LVSpeed, Bullet02LVSpeed, Bullet04LVSpeed, B01_LV_textRead_Start, Bullet01_BarStart);
+  for (const Weapon weapon : kMainWeapons) {
+    const int kind = static_cast<int>(weapon);
+    s.field(numbered("A_a_Bullet##", kind), mainWeapon(weapon).attribute);
+    s.field(numbered("bullet###_tolvNum", kind), mainWeapon(weapon).experience);
+
+    MainShots& shots = shotsOf(weapon);
+    describeShot(s, numbered("Bullet###", kind), shots.byAttribute[0]);
+    for (int attribute = 1; attribute < std::ssize(shots.byAttribute); ++attribute) {
+      describeShot(s, numbered("Bu##", kind) + numbered("_a#", attribute), shots.byAttribute[attribute]);
+    }
+    s.family(numbered("Bullet###", kind) + "_##", shots.bought, 2);
+  }
+  s.family("Bullet003_#", meleeShots);
+  s.family("Bullet003_#sup", superMeleeShots);
+  for (const Weapon weapon : kPropWeapons) {
+    describeShot(s, numbered("Bullet###", static_cast<int>(weapon)), propShots[slotOf(weapon)]);
+  }
+  METHODS(s, Fire2_0n, Fire2_off);
+}
+
+}  // namespace lark
