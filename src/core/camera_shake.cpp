@@ -33,8 +33,8 @@ void CameraShake::describe(Schema& s) {
 void CameraShake::onStart() { MCam_ = findObject("Main Camera"); }
 
 void CameraShake::onFrame(float) {
-  if (!Game::_game->IsHeroSetAndInGame) return;
-  camPOS_win_ = {Vec2(Player::_Player->object().position()), camPOS_win_.z};
+  if (!game().IsHeroSetAndInGame) return;
+  camPOS_win_ = {Vec2(heroine().object().position()), camPOS_win_.z};
 
   if (holdsStill()) glideTo(*target(), kGlideSpeed);
   if (camnumber == Framing::Win) startSequence(glideToHeroineLater());

@@ -8,12 +8,12 @@ namespace lark {
 
 void ToHero::onFrame(float) {
   if (!Player::_Player) return;
-  object().setRotation(shortestTurn({-1, 0, 0}, Player::_Player->object().position() - object().position()));
+  object().setRotation(shortestTurn({-1, 0, 0}, heroine().object().position() - object().position()));
 }
 
 void Particle_Rot::describe(Schema& s) { FIELDS(s, obj); }
 
-void Particle_Rot::onFrame(float) { object().get<Particles>().startRotation = angleAboutZ(obj->rotation()); }
+void Particle_Rot::onFrame(float) { object().get<Particles>().startRotation = Vec2{angleAboutZ(obj->rotation())}; }
 
 void EF_xiayu::describe(Schema& s) { FIELDS(s, Times, IntTime, isplay); }
 

@@ -31,8 +31,10 @@ void Sound::PlayAudioVolume(float musicVolume) { _instance->audiosource->volume 
 void Sound::describe(Schema& s) {
   FIELDS(s, audiosource, audiosource2, audiosourceSE);
   METHODS(s, PlayAudioBy, PlayMusicByName2, PlayAudioVolume);
-  s.method("PlayAudioByName", +[](const std::string& name) { PlayAudioByName(name); });
-  s.method("PlayMusicByName", +[](const std::string& name) { PlayMusicByName(name); });
+  s.method(
+      "PlayAudioByName", +[](const std::string& name) { PlayAudioByName(name); });
+  s.method(
+      "PlayMusicByName", +[](const std::string& name) { PlayMusicByName(name); });
 }
 
 Sequence PlayAudio(float delay, std::string name) {

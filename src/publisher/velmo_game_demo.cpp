@@ -76,7 +76,7 @@ void VelmoGameDemo::onLoginSuccess(const UserInfo& user) {
 }
 
 void VelmoGameDemo::onLogoutSuccess() {
-  Game::_game->GotoLogin();
+  game().GotoLogin();
   login();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+class ComponentRegistry;
+
+void addCoreComponents(ComponentRegistry& registry);
+
+}  // namespace lark

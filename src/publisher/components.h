@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+class ComponentRegistry;
+
+void addPublisherComponents(ComponentRegistry& registry);
+
+}  // namespace lark
