@@ -127,10 +127,11 @@ TEST_F(Playtest, ABadCommandLineGetsOneClearLine) {
 }
 
 TEST_F(Playtest, CheckNamesEveryBrokenAsset) {
-  folder.write("assets/pictures/torn.svg", "<svg");
+  folder.write("assets/pictures/torn.png", "PNG");
+  folder.write("assets/pictures/blank.svg", R"(<svg width="8" height="8"></svg>)");
   folder.write("assets/more.yaml", "Effect/a: {Sprit: {}}\nEffect/b: {Sprite: {picture: 字}}\nSounds/se_x: {file: no}");
   EXPECT_EQ(run({"check"}), ExitCode::BadUsage);
-  for (const char* place : {"more.yaml:1: ", "more.yaml:2: ", "more.yaml:3: ", "torn"}) {
+  for (const char* place : {"more.yaml:1: ", "more.yaml:2: ", "more.yaml:3: ", "torn.png", "blank.svg"}) {
     EXPECT_THAT(errors, HasSubstr(place));
   }
 }
