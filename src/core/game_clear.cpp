@@ -147,6 +147,7 @@ void Game::INGAME_Level() {
   setTimeScale(1);
 
   heroine().Fire2_off();
+  heroine().IsMove = false;  // The keys belong to the menus again.
   hud().OffAllBullet();
   hud().hideBossBars();
   UpdateTouch(false);

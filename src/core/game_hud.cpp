@@ -15,10 +15,16 @@ namespace {
 // Seconds for which a skill button is away, by the level of its cooldown upgrade.
 constexpr float kSkillCooldowns[] = {10, 9, 8, 7, 6};
 
-Sequence showFor(ObjectRef widget, bool shown, float seconds) {
-  setShown(widget, shown);
+Sequence hideFor(ObjectRef widget, float seconds) {
+  setShown(widget, false);
   co_await Wait{seconds};
-  setShown(widget, !shown);
+  setShown(widget, true);
+}
+
+Sequence flash(ObjectRef effect) {
+  setShown(effect, true);
+  co_await Wait{0.8};
+  setShown(effect, false);
 }
 
 }  // namespace
@@ -68,8 +74,8 @@ void Game::coolSkillButton(int slot) {
   if (heroine().death) return;
   const int level = heroine().levels[slot == 0 ? Upgrade::Skill01time : Upgrade::Skill02time];
   const float cooldown = level >= 0 && level < std::ssize(kSkillCooldowns) ? kSkillCooldowns[level] : 0;
-  startSequence(showFor(skillButtons[slot], false, cooldown));
-  startSequence(showFor(skillButtonFlashes[slot], true, 0.8f));
+  startSequence(hideFor(skillButtons[slot], cooldown));
+  startSequence(flash(skillButtonFlashes[slot]));
 }
 
 }  // namespace lark

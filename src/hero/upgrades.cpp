@@ -53,6 +53,8 @@ int slotOf(Weapon weapon) {
   return weapon == Weapon::Bullet04 ? 2 : static_cast<int>(weapon) - 1;
 }
 
+int topLevelOf(Upgrade upgrade) { return rowOf(upgrade).topLevel; }
+
 Upgrade upgradeOf(Weapon weapon) { return nthFrom(Upgrade::Bullet01, static_cast<int>(weapon)); }
 Upgrade upgradeOf(Skill skill) { return nthFrom(Upgrade::Skill01, static_cast<int>(skill)); }
 
@@ -62,7 +64,7 @@ Upgrades::Upgrades() {
 
 std::optional<int> Upgrades::nextPrice(Upgrade upgrade) const {
   const int level = (*this)[upgrade];
-  if (level < 0 || level >= rowOf(upgrade).topLevel) return {};
+  if (level < 0 || level >= topLevelOf(upgrade)) return {};
   return prices_[static_cast<int>(upgrade)][level];
 }
 

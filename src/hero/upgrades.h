@@ -38,6 +38,8 @@ constexpr bool isPropWeapon(Weapon weapon) { return weapon >= Weapon::Bullet05 &
 // A weapon's place among the main weapons, or among the prop weapons. A fault for any other.
 int slotOf(Weapon weapon);
 
+int topLevelOf(Upgrade upgrade);
+
 // A fault for a prop weapon or an empty slot.
 Upgrade upgradeOf(Weapon weapon);
 Upgrade upgradeOf(Skill skill);

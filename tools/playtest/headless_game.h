@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/kinds.h"
 #include "platform/engine.h"
 #include "platform/scene/object.h"
 #include "playtest/event_record.h"
@@ -74,6 +75,14 @@ class HeadlessGame {
   void click(std::string_view widgetPath);
   // In pixels from the bottom left corner.
   void clickAt(Vec2 screenPoint);
+
+  // --- Short cuts through the menus
+
+  // Sits out the advice panel and takes the language that the chooser offers. From a later screen it drops everything.
+  void reachTitle();
+  // Saves a game with the earlier stages cleared and upgrades in proportion, and confirms the start of that stage.
+  // Without a difficulty it is the chosen one, or Normal. `rivalLevel` counts only in the rival's stage.
+  void startStage(int stage, std::optional<Difficulty> difficulty = {}, int rivalLevel = 1);
 
   // --- Looking
 

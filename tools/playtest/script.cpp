@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/stages.h"
 #include "platform/assets/asset_library.h"
 #include "platform/assets/templates.h"
 #include "platform/script.h"
@@ -34,6 +35,12 @@ void runWait(Line& line) {
   const double seconds = line.words.number("the seconds");
   if (seconds < 0) throw UsageError("can't wait for less than no time");
   line.game.waitUntil([&] { return line.outOfTime(); }, seconds);
+}
+
+void runStage(Line& line) {
+  const double id = line.words.number("a stage");
+  if (id != std::floor(id) || std::abs(id) > kRunStage) throw UsageError(fmt::format("there is no stage {}", id));
+  line.game.startStage(static_cast<int>(id), {}, line.request.rival);
 }
 
 Data storedValue(const std::string& key) {
@@ -97,6 +104,7 @@ constexpr Verb kVerbs[] = {
     {"hold", [](Line& line) { line.game.hold(line.words.lastName("a key")); }},
     {"release", [](Line& line) { line.game.release(line.words.lastName("a key")); }},
     {"click", [](Line& line) { line.game.click(line.words.lastName("a path")); }},
+    {"stage", runStage},
     {"get", runGet},
     {"set", runSet},
     {"call", runCall},
