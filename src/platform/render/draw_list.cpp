@@ -57,7 +57,8 @@ DrawList::Inherited DrawList::combined(Inherited above, const Graphic& graphic) 
 void DrawList::add(const Object& object, Inherited above, bool evenIfOff) {
   if (!evenIfOff && !object.isActive()) return;
   const auto hidesAll = [](const auto& component) {
-    return !component->enabled() && asGraphic(*component) && asGraphic(*component)->isGroup();
+    const Graphic* graphic = component->enabled() ? nullptr : asGraphic(*component);
+    return graphic && (graphic->isGroup() || graphic->clipArea());
   };
   if (!evenIfOff && std::ranges::any_of(object.components(), hidesAll)) return;
 

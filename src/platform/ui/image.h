@@ -30,7 +30,7 @@ class Image : public Graphic {
   Fill fill = Fill::horizontal;
   // The part of the picture that is stretched over the box, in shares of its size from the bottom left.
   Vec2 cropOrigin{0}, cropSize{1};
-  // Cuts off what lies below its object at the edge of the box.
+  // Cuts off what lies below its object at the edge of the box, and all of it while the image is disabled.
   bool clips = false;
 
   // How much of it shows, held between 0 and 1.
