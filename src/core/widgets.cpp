@@ -14,6 +14,12 @@ void showOnly(std::span<const ObjectRef> widgets, int index) {
   for (int i = 0; i < std::ssize(widgets); ++i) setShown(widgets[i], i == index);
 }
 
+Sequence showFor(ObjectRef widget, float seconds) {
+  setShown(widget, true);
+  co_await Wait{seconds};
+  setShown(widget, false);
+}
+
 void setText(Ref<Label> label, std::string text) {
   if (label) label->text = std::move(text);
 }

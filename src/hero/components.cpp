@@ -1,6 +1,11 @@
 #include "hero/components.h"
 
 #include "hero/auto_fire.h"
+#include "hero/battle_button_position.h"
+#include "hero/be_careful.h"
+#include "hero/hud_widgets.h"
+#include "hero/panel_teach.h"
+#include "hero/slot_buttons.h"
 #include "hero/element.h"
 #include "hero/element_monster.h"
 #include "hero/hp_ui.h"
@@ -20,6 +25,16 @@ void addHeroComponents(ComponentRegistry& registry) {
   registry.add<HPUI>("HPUI");
   registry.add<SkillPointUI>("SkillPointUI");
   registry.add<AutoFire>("AutoFire");
+  registry.add<Autojinzhan>("Autojinzhan");
+  registry.add<Button_bullet>("Button_bullet");
+  registry.add<Button_Skill>("Button_Skill");
+  registry.add<BattleButtonPosition>("BattleButtonPosition");
+  registry.add<EditionOnly>("EditionOnly");
+  registry.add<BeCareful>("BeCareful");
+  registry.add<JoyTips>("JoyTips");
+  registry.add<ButtonOnlyOne>("ButtonOnlyOne");
+  registry.add<PanelTeach>("PanelTeach");
+  registry.add<BloodImage, Image, Graphic>("BloodImage");
   registry.add<PanelWin>("PanelWin");
 }
 

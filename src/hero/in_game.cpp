@@ -3,30 +3,69 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/widgets.h"
 #include "frontend/interface_status.h"
 #include "hero/player.h"
+#include "hero/skill_point_ui.h"
 #include "platform/input/input.h"
 #include "platform/script.h"
+#include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 
 namespace lark {
+namespace {
 
-void InGame::describe(Schema& s) {
-  FIELDS(s, Bullet01Num, Bullet02Num, Bullet03Num, Bullet_Prop_Number, Skill01Num, Skill02Num);
-  FIELDS(s, Bullet_Fireing, Puehing, CanUpdateLv, HpUI, SPbar, SkillPointMaxText, BeCareful);
-  s.field("BossHpBar", bossBars[0]);
-  s.field("BossHpBar2", bossBars[1]);
-  s.field("BossHpBar3", bossBars[2]);
-  METHODS(s, OffAllBullet, SkillButtonInit);
+constexpr float kLevelUpFlashTime = 0.8f;
+constexpr float kSideWarningTime = 0.7f;
+
+bool isRun() { return game().Mode == GameMode::Run; }
+
+// A row of icons stays as it is for a kind that it has none for.
+template <class Kind>
+void showKind(std::span<const ObjectRef> icons, Kind kind, Kind first) {
+  const int index = static_cast<int>(kind) - static_cast<int>(first);
+  if (index >= 0 && index < std::ssize(icons)) showOnly(icons, index);
 }
 
+void hideAll(std::span<const ObjectRef> widgets) {
+  for (const ObjectRef& widget : widgets) setShown(widget, false);
+}
+
+}  // namespace
+
 void InGame::onEnable() {
+  setShown(NormalAtkButton, !isRun());
+  setShown(OneAtkButton, isRun());
+
   game().LoadHp = game().LoadScore = game().LoadLife = true;
+  LoadBulletNum = LoadBulletPropNum = StartBulletSX = SkillTextStart = true;
+  heroine().Bullet01_BarStart = true;
+  skillPointsChanged();
   hideBossBars();
+
+  // Hiding the HUD ended its sequences, so what they would have put back is put back here.
+  SkillButtonInit();
+  hideAll(sideWarnings);
+  hideAll(runSkillFlashes);
+  hideAll(std::array{Button_super_effect, Cutin_hero01, ef_bullet01_lvup, One_ef_bullet01_lvup, One_ef_bullet02_lvup});
+
   setMenuLayer(UiStatus::Ingame);
 }
 
-void InGame::onFrame(float /*dt*/) { readBattleKeys(); }
+void InGame::onFrame(float /*dt*/) {
+  One_UpdateLv();
+  if (std::exchange(SkillTextStart, false)) SkillText();
+  if (std::exchange(ef_bullet01_lvup_Start, false)) Ef_bullet01_lvup();
+  if (std::exchange(StartBulletSX, false)) BulletSX();
+  readBattleKeys();
+  SkillButtonSetActive();
+  SkillPointTextOn();
+  One_SkillButtonSetActive();
+  if (std::exchange(LoadBulletNum, false)) BAndSButton();
+  fireHeldWeapons();
+  drawAmmunition();
+  lightHeldWeapons();
+}
 
 void InGame::readBattleKeys() {
   if (game().IsGameOver) {
@@ -39,6 +78,60 @@ void InGame::readBattleKeys() {
     game().PUSH_PLANE();
   }
 }
+
+// --- The slots
+
+void InGame::BAndSButton() {
+  showKind(isRun() ? runMainIcons : mainIcons, Bullet01Num, Weapon::Bullet01);
+  if (isRun()) return;
+  showKind(secondIcons, Bullet02Num, Weapon::Bullet01);
+  showKind(skillButtons[0], Skill01Num, Skill::Skill01);
+  showKind(skillButtons[1], Skill02Num, Skill::Skill01);
+  showKind(propIcons, Bullet03Num, Weapon::Bullet05);
+}
+
+void InGame::BulletSX() {
+  if (!isMainWeapon(Bullet01Num)) return;
+  const int attribute = heroine().mainWeapon(Bullet01Num).attribute;
+  const auto& icons = isRun() ? runAttributeIcons : attributeIcons;
+  showOnly(icons, attribute > 0 && attribute < std::ssize(icons) ? attribute : 0);
+}
+
+void InGame::Bullet05To09SetActive() {
+  if (Bullet_Prop_Number <= 0) hideAll(propIcons);
+}
+
+void InGame::drawAmmunition() {
+  Bullet05To09SetActive();
+  if (std::exchange(LoadBulletPropNum, false)) setText(BulletNumber, Bullet_Prop_Number);
+  if (BulletNumber) BulletNumber->object().setActive(Bullet_Prop_Number > 0);
+}
+
+// --- Levels
+
+Ref<Label> InGame::mainLevelText() const { return isRun() ? One_Bullet01_LVtext : Bullet01_LV_text; }
+Ref<Image> InGame::mainExperienceBar() const { return isRun() ? One_Bullet01_bar : Bullet01_bar; }
+
+void InGame::One_UpdateLv() {
+  if (!std::exchange(CanUpdateLv, false)) return;
+  const Upgrades& levels = heroine().levels;
+  for (const Skill skill : kSkills) setText(runSkillLevelTexts[rowOf(skill)], levels[upgradeOf(skill)]);
+  setText(One_Bullet02_LVtext, levels[Upgrade::Melee]);
+}
+
+void InGame::Ef_bullet01_lvup() {
+  startSequence(showFor(isRun() ? One_ef_bullet01_lvup : ef_bullet01_lvup, kLevelUpFlashTime));
+}
+
+void InGame::Ef_bullet02_lvup() {
+  if (isRun()) startSequence(showFor(One_ef_bullet02_lvup, kLevelUpFlashTime));
+}
+
+void InGame::flashSkillLevel(Skill skill) {
+  if (isRun()) startSequence(showFor(runSkillFlashes.at(rowOf(skill)), kLevelUpFlashTime));
+}
+
+// --- Bosses
 
 void InGame::hideBossBars() {
   for (const Ref<Slider>& bar : bossBars) bar->object().hide();
@@ -56,6 +149,10 @@ void InGame::restoreBossBars() {
   for (std::size_t i = 0; i < bossBars.size(); ++i) {
     if (std::exchange(suspendedBars_[i], false) && bossBars[i]->value > 0) bossBars[i]->object().show();
   }
+}
+
+void InGame::Tips_On(int side) {
+  if (side >= 1 && side <= std::ssize(sideWarnings)) startSequence(showFor(sideWarnings[side - 1], kSideWarningTime));
 }
 
 }  // namespace lark

@@ -11,6 +11,12 @@ class Schema;
 enum class Weapon { None, Bullet01, Bullet02, Melee, Bullet04, Bullet05, Bullet06, Bullet07, Bullet08, Bullet09 };
 enum class Skill { None, Skill01, Skill02, Skill03, Skill04 };
 
+inline constexpr Skill kSkills[] = {Skill::Skill01, Skill::Skill02, Skill::Skill03, Skill::Skill04};
+
+// The place of a kind in a table that has a row for each.
+constexpr int rowOf(Weapon weapon) { return static_cast<int>(weapon) - 1; }
+constexpr int rowOf(Skill skill) { return static_cast<int>(skill) - 1; }
+
 // Everything of hers that has a level.
 // clang-format off
 enum class Upgrade {
