@@ -29,10 +29,10 @@ class InGame : public Component {
   int Bullet_Prop_Number = 0;             // Its ammunition.
   Skill Skill01Num = Skill::Skill01, Skill02Num = Skill::Skill02;
 
-  bool Bullet_Fireing = false;                           // The main weapon's trigger is held.
-  std::array<bool, 9> weaponHeld{};                      // So is that of a kind in another slot.
+  bool Bullet_Fireing = false;                             // The main weapon's trigger is held.
+  std::array<bool, 9> weaponHeld{};                        // So is that of a kind in another slot.
   std::array<bool, 4> skillReady{true, true, true, true};  // Not cooling down.
-  bool Puehing = false;                                  // The pause panel is up.
+  bool Puehing = false;                                    // The pause panel is up.
 
   // --- Requests for a redraw. Anyone may raise one; the next `onFrame` serves and clears it.
 

@@ -19,7 +19,6 @@ namespace {
 struct SkillRule {
   int pointsNeeded;
   float storyCooldown, runCooldown;
-
 };
 
 // Skill 4 does not come back after its "cooldown", which only times the button's overlay.
@@ -89,7 +88,8 @@ void InGame::castRunSkill(Skill skill) {
 void InGame::SkillButtonInit() {
   for (const auto& slot : skillButtons) endCooldowns(slot);
   endCooldowns(runSkillButtons);
-  for (const Ref<Label>& text : countdownTexts) if (text) text->object().hide();
+  for (const Ref<Label>& text : countdownTexts)
+    if (text) text->object().hide();
   skillReady.fill(true);
 }
 
