@@ -101,7 +101,6 @@ void Game::StartInGame() {
     LEVEL_PLANE();
   }
   panellevelup->Button_SetActive();
-  focusAfterRedraw(stageButtons[1]);
 }
 
 void Game::ToPanelFirstStart() { setStatus(Status::FirstStart); }
@@ -115,6 +114,7 @@ void Game::LEVEL_PLANE() {
   Sound::PlayMusicByName("bgm_level");
   PageNum = 1;
   enterLevelSelect(Status::Level);
+  focusAfterRedraw(stageButtons[1]);
 }
 
 void Game::LEVELOne_PLANE() {

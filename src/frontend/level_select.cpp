@@ -44,6 +44,7 @@ void PanelLevel::onEnable() {
     tabs.TouchChapter01();
   }
   setShown(Btn_tips_lieri, !secondTabOpen);
+  setText(game().uiScore2_weapon, game().score_Weapon);
   DLimageUpdate();
   game().OksUpdateAll();
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Walks the real menus with playtest scripts, from a save whose opening is done.
 struct MenuWalk : testing::Test {
-  MenuWalk() { answersTo("set store SAVE_FirstStartNum 1"); }
+  MenuWalk() { answersTo("set store SAVE_FirstStartNum 1\nset store SAVE_score_Weapon 37"); }
 
   // What the script's `get` lines print. Each call is a new launch on the same save.
   std::vector<std::string> answersTo(const std::string& script) {
@@ -44,6 +44,7 @@ TEST_F(MenuWalk, KeysAloneLeadIntoTheFirstStageAndBack) {
     press Return
     wait 0.5
     get Canvas Game.LanguageNum
+    get PanelLevel/purse/score Label.text
     # 1-1, Start
     press Return
     wait 0.5
@@ -59,7 +60,7 @@ TEST_F(MenuWalk, KeysAloneLeadIntoTheFirstStageAndBack) {
     wait 2.5
     get PanelLevel active
     get time scale)"),
-              ElementsAre("1", "1", "true", "0", "true", "1"));
+              ElementsAre("1", R"("37")", "1", "true", "0", "true", "1"));
 }
 
 TEST_F(MenuWalk, ClicksAloneLeadIntoTheFirstStageAndBack) {
