@@ -10,7 +10,11 @@
 #include "hero/in_game.h"
 #include "hero/panel_teach.h"
 #include "hero/panel_win.h"
+#include "hero/pet.h"
 #include "hero/player.h"
+#include "hero/porp.h"
+#include "hero/porp_displays.h"
+#include "hero/skill_orb.h"
 #include "hero/skill_point_ui.h"
 #include "hero/slot_buttons.h"
 #include "platform/scene/component_registry.h"
@@ -19,6 +23,15 @@ namespace lark {
 
 void addHeroComponents(ComponentRegistry& registry) {
   registry.add<Player, Unit>("Player");
+  registry.add<Pet>("Pet");
+  registry.add<PetDef>("PetDef");
+  registry.add<Porp>("Porp");
+  registry.add<Porp_Effect_Fly>("Porp_Effect_Fly");
+  registry.add<Porp_run>("Porp_run");
+  registry.add<Prop_A_a>("Prop_A_a");
+  registry.add<Prop_BulletRandom>("Prop_BulletRandom");
+  registry.add<Effect_UiSkillpoint>("Effect_UiSkillpoint");
+  registry.add<Effect_UiSkillpoint2_ef>("Effect_UiSkillpoint2_ef");
   registry.add<Element>("Element");
   registry.add<Element_Monster>("Element_Monster");
   registry.add<InGame>("InGame");

@@ -47,7 +47,7 @@ Sequence coolDown(InGame& owner, Skill skill, ObjectRef button, float seconds, i
 
 void markReady(const InGame& owner, Skill skill, ObjectRef button) {
   if (!button || !owner.skillReady[rowOf(skill)]) return;
-  button->get<Button_Skill>().SkillButton->setActive(heroine().SkillPoint >= kSkillRules[rowOf(skill)].pointsNeeded);
+  button->get<Button_Skill>().SkillButton->setActive(heroine().SkillPoint >= heroine().skillCost(skill));
 }
 
 void endCooldowns(std::span<const ObjectRef> buttons) {
@@ -66,8 +66,11 @@ bool InGame::cast(Skill skill) {
   const SkillRule& rule = kSkillRules[rowOf(skill)];
   if (!skillReady[rowOf(skill)] || player.death || player.SkillPoint < rule.pointsNeeded) return false;
 
-  player.SkillPoint -= kSkillRules[rowOf(skill)].pointsNeeded;
+  if (player.IsSupre) player.IsSupreSkill = true;
+  player.SkillPoint -= player.skillCost(skill);
   skillPointsChanged();
+  player.castSkill(skill);
+  if (skill != Skill::Skill04) game().bgUnit->skillBackdropDue[rowOf(skill)] = true;
   skillReady[rowOf(skill)] = false;
   return true;
 }
@@ -98,10 +101,12 @@ void InGame::rearmSkill04() { skillReady[rowOf(Skill::Skill04)] = true; }
 void InGame::StartSuper() {
   Player& player = heroine();
   player.IsSupre = true;
+  player.Super();
   startSequence(showFor(Button_super_effect, kSuperFlashTime));
   startSequence(showFor(Cutin_hero01, kCutInTime));
   Sound::PlayAudioByName("se_tavo_super");
   skillPointsChanged();
+  player.Ef_tavo_SupStart();
   if (game().PanelTeach->isActiveSelf() && game().PanelTeach->get<PanelTeach>().T02start) game().teachbutton02();
 }
 
@@ -111,7 +116,7 @@ void InGame::skillPointsChanged() { SkillPointTextOn_start = CanSkillButtonSetAc
 
 void InGame::SkillText() {
   for (int slot = 0; const Skill skill : {Skill01Num, Skill02Num}) {
-    if (isSkill(skill)) setText(skillCostTexts[slot], kSkillRules[rowOf(skill)].pointsNeeded);
+    if (isSkill(skill)) setText(skillCostTexts[slot], heroine().skillCost(skill));
     ++slot;
   }
 }

@@ -67,11 +67,4 @@ void Player::requestWeaponRefresh() {
   Bullet01LVSpeed = Bullet02LVSpeed = Bullet04LVSpeed = B01_LV_textRead_Start = true;
 }
 
-void Player::dismissPets() {
-  Pet01_On = Pet02_On = false;
-  PetLifeTime = 0;
-  setShown(pet01, false);
-  setShown(pet02, false);
-}
-
 }  // namespace lark

@@ -9,6 +9,8 @@
 
 namespace lark {
 
+struct Porp;
+
 // The heroine. Each group of operations below names the file that holds it.
 class Player : public Unit {
  public:
@@ -32,6 +34,9 @@ class Player : public Unit {
   struct Zone {
     float xmin, xmax, ymin, ymax;
   };
+
+  // A skill's template for each of its levels.
+  using ByLevel = std::array<ObjectRef, 5>;
 
   static inline Ref<Player> _Player;
 
@@ -70,10 +75,23 @@ class Player : public Unit {
   bool Bullet01LVSpeed = false, Bullet02LVSpeed = false, Bullet04LVSpeed = false;
   bool B01_LV_textRead_Start = false, Bullet01_BarStart = false;
 
-  // --- Skills, the super and the pets
+  // --- Skill points and the super
 
   int SkillPoint = 0;
-  bool IsSupre = false;
+  bool IsSupre = false;                               // The super is running.
+  bool StartSupreTime = true, canSupEf_SpBar = true;  // Its slow motion and its glow on the HUD are yet to come.
+  float SkillpointTime = 0, SkillpointEndTime = 0;    // Toward the next point gained by waiting, and the next drained.
+  ObjectRef ef_supre, ef_supre_ready;                 // Her aura during the super, and while it can be started.
+  ObjectRef ef_Hero_Ready2, ef_SupStart, ef_SupOver;
+
+  // --- Skills and pets
+
+  std::array<int, 4> skillCosts{4, 5, 4, 8};
+  bool IsSupreSkill = false;  // The cast under way was made during the super.
+  ObjectRef ef_Hero_Ready, ef_Hero_Skill01;
+  ByLevel skill01Shots, skill02Effects, skill02Shots, skill03Shots;
+  ObjectRef Bullet_Skill01_sup, Bullet_Skill02_sup, Bullet_Skill03_sup;
+  ObjectRef sk02_button;  // The shot that the last cast of skill 2 repeats.
   ObjectRef pet01, pet02;
   bool Pet01_On = false, Pet02_On = false;
   float PetLifeTime = 0;
@@ -96,9 +114,6 @@ class Player : public Unit {
   void Jump_up();
   void Jump_down();
   void pose(const char* trigger);
-
-  int skillPointCap() const { return 10 + 5 * levels[Upgrade::Sp]; }
-  void dismissPets();
 
   // --- player_move.cpp
 
@@ -141,6 +156,30 @@ class Player : public Unit {
   void Bullet01_LV_textRead();
   void Bullet01_Bar();
 
+  // --- player_super.cpp
+
+  int skillPointCap() const { return 10 + 5 * levels[Upgrade::Sp]; }
+  // Has the HUD redraw all that shows her skill points.
+  void Ingame_SkillPointTextOn_start();
+  void Super();
+  void Ef_tavo_SupStart();
+  // Once a frame of a battle: drains a running super, and clears up after one that has ended.
+  void keepUpSuper();
+
+  // --- player_skills.cpp
+
+  int skillCost(Skill skill) const { return skillCosts.at(static_cast<int>(skill) - 1); }
+  // The HUD has already charged for it.
+  void castSkill(Skill skill);
+  // Those that are out take their leave, as at her death.
+  void sendPetsAway();
+  // At once, for a new battle.
+  void dismissPets();
+
+  // --- player_pickups.cpp
+
+  void collect(const Porp& item);
+
   // --- player_schema.cpp
 
   void describe(Schema& s) override;
@@ -148,6 +187,8 @@ class Player : public Unit {
  private:
   MainShots& shotsOf(Weapon weapon);
   void describeWeapons(Schema& s);
+  void describeSuper(Schema& s);
+  void describeSkills(Schema& s);
 };
 
 inline Player& heroine() { return *Player::_Player; }

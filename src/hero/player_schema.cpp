@@ -36,7 +36,8 @@ void Player::describe(Schema& s) {
   levels.describeIn(s);
   describeWeapons(s);
 
-  FIELDS(s, SkillPoint, IsSupre, pet01, pet02, Pet01_On, Pet02_On, PetLifeTime);
+  describeSuper(s);
+  describeSkills(s);
 }
 
 void Player::describeWeapons(Schema& s) {

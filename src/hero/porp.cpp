@@ -1,0 +1,40 @@
+#include "hero/porp.h"
+
+#include "hero/player.h"
+#include "monsters/testing.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/script.h"
+
+namespace lark {
+namespace {
+
+constexpr float kPullSpeed = 4;
+
+}  // namespace
+
+void Porp::describe(Schema& s) {
+  FIELDS(s, side_porp, Score, side_porprun, porprun_speed, test, OutCamDel, DeadEffect, baba);
+}
+
+Object& Porp::whole() const { return baba ? *baba : object(); }
+
+void Porp::onFrame(float dt) {
+  if (side_porprun == SIDE_PORPRUN::PORPRUN) object().moveBy({-porprun_speed * dt, 0, 0});
+  if (test && test->IsHero) {
+    object().setPosition(moveToward(object().position(), heroine().object().position(), kPullSpeed * dt));
+  }
+}
+
+void Porp::onStep(float /*dt*/) {
+  if (OutCamDel && !isOnScreen(object().position())) despawnAfter(whole(), 2);
+}
+
+void Porp::onTriggerEnter(Collider& other) {
+  if (!other.object().find<Player>()) return;
+  if (DeadEffect) instantiate(DeadEffect).setPosition(object().position());
+  whole().hide();
+  whole().destroy();
+}
+
+}  // namespace lark
