@@ -10,6 +10,7 @@
 #include "hero/in_game.h"
 #include "hero/panel_teach.h"
 #include "hero/panel_win.h"
+#include "hero/pattern_run.h"
 #include "hero/pet.h"
 #include "hero/player.h"
 #include "hero/porp.h"
@@ -23,6 +24,7 @@ namespace lark {
 
 void addHeroComponents(ComponentRegistry& registry) {
   registry.add<Player, Unit>("Player");
+  registry.add<PatternRun, Player>("PatternRun");
   registry.add<Pet>("Pet");
   registry.add<PetDef>("PetDef");
   registry.add<Porp>("Porp");

@@ -2,39 +2,51 @@
 
 #include "core/game.h"
 #include "core/widgets.h"
-#include "hero/in_game.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/script.h"
 
 namespace lark {
 
-void Player::onLoad() { _Player = this; }
+void Player::onLoad() {
+  _Player = this;
+  loadFirstShots();
+}
 
 void Player::onStart() {
-  ani = object().get<Animator>();
-  initPos = object().position();
   IsMove = false;
   HP = initHP;
+  speedBF = speed;
+  Idle();
+  initPos = object().position();
   game().LoadHp = true;
+  ef_shuihua->hide();
 }
 
-void Player::onFrame(float dt) { timer_WUDI += dt; }
+void Player::onFrame(float dt) {
+  timer_WUDI += dt;
+  if (IsFlyPlay) FlyPlay();
+  if (IsRunPlay) RunPlay();
+  if (IsFireing && !death) Fire();
+  serveWeaponRequests();
+}
 
 void Player::Init() {
-  setTimeScale(1);
-  ani->setBool("Fly_win", false);
+  Open();
   hplv_inithp();
-  HP = initHP;
-  death = false;
+  ani->setBool("Fly_win", false);
+  ani->setBool("WinToFly", false);
   IsMove = true;
   FlyPlay();
+  HP = initHP;
   object().setPosition(initPos);
+  Idle();
+  death = false;
+  setCollidersEnabled(object(), true);
   game().LoadHp = true;
-}
-
-void Player::Robirth() {
-  protectFor(invincibleTime);
-  Init();
+  ef_shuihua->hide();
+  // A wind zone that was cleared away with the last battle never told her that she had left it.
+  InFeng = {};
 }
 
 void Player::hplv_inithp() {
@@ -44,27 +56,19 @@ void Player::hplv_inithp() {
 
 void Player::showFigure() { setShown(figure, true); }
 
-void Player::FlyPlay() {
-  IsFlyPlay = true;
-  IsRunPlay = false;
+// --- Poses
+
+void Player::pose(const char* trigger) { ani->trigger(trigger); }
+
+void Player::Idle() {
+  pose("Idle");
+  setTimeScale(1);
 }
 
-void Player::Fly() { ani->trigger("Fly"); }
-
-void Player::Run() { ani->trigger("Run"); }
-
-void Player::Jump_up() { ani->trigger("Jump_up"); }
-
-Player::MainWeapon& Player::mainWeapon(Weapon weapon) { return mainWeapons.at(slotOf(weapon)); }
-
-Player::MainShots& Player::shotsOf(Weapon weapon) { return mainShots.at(slotOf(weapon)); }
-
-void Player::select(Weapon weapon) { selected = weapon; }
-
-void Player::Fire2_off() { IsFireing = hud().Bullet_Fireing = false; }
-
-void Player::requestWeaponRefresh() {
-  Bullet01LVSpeed = Bullet02LVSpeed = Bullet04LVSpeed = B01_LV_textRead_Start = true;
+// No trigger would lead out of her death.
+void Player::Open() {
+  ani->play("Open");
+  setTimeScale(1);
 }
 
 }  // namespace lark

@@ -49,6 +49,7 @@ class Player : public Unit {
       {{-1.5f, 1.5f, -1.6f, 1.4f}, {-2.8f, 2.8f, -1.9f, 2.8f}, {-2, 2, -1.8f, 2}, {-2, 2, -1.8f, 2}}};
   std::array<bool, 8> InFeng{};  // Feng: wind. One for each way that a wind zone can blow.
   ObjectRef figure;              // What is seen of her: hidden until the title has been left.
+  Ref<Animator> wings;  // Beats them and leans her, whatever pose `ani` is in.
   ObjectRef ef_shuihua;          // Shuihua: the splash under a waterfall.
 
   // --- Life
@@ -109,10 +110,7 @@ class Player : public Unit {
   // These two also end any slow motion.
   void Idle();
   void Open();
-  void Fly();
-  void Run();
-  void Jump_up();
-  void Jump_down();
+  void Fly() { pose("Fly"); }
   void pose(const char* trigger);
 
   // --- player_move.cpp
@@ -120,11 +118,41 @@ class Player : public Unit {
   // One frame of flying or of running. Each also puts her in that mode.
   void FlyPlay();
   void RunPlay();
+  // One step of steering: by keys or controller, or by the touch stick.
+  void FlyPlayMove();
+  void FlyPlayMoveTouch();
+  void onStep(float dt) override;
+  // The end of a pause sets `IsMove` even while she is dead.
+  bool isInControl() const { return IsMove && !death; }
+
+  void Run() { land("Run"); }
+  void Jump_up();
+  void Jump_down();
+  // Youjian: the right mouse button. A jump from the ground, or a roll in the air.
+  void YouJian();
+
+  // --- player_actions.cpp
+
+  void readActions();
+
+  // --- player_contacts.cpp
+
+  void onTriggerEnter(Collider& collider) override;
+  void onTriggerStay(Collider& collider) override;
+  void onTriggerExit(Collider& collider) override;
+  void onCollisionEnter(Collider& collider) override;
 
   // --- player_damage.cpp
 
   bool IsInvincible() const { return timer_WUDI < invincibleTime; }
   void protectFor(float seconds) { timer_WUDI = invincibleTime - seconds; }
+  void Hit();
+  // The labels that float over her.
+  void HitOnUi();
+  void Hit_DeadOnUi();
+  // She blinks.
+  Sequence White();
+  void Die();
   void Robirth();
 
   // --- player_weapons.cpp
@@ -184,8 +212,26 @@ class Player : public Unit {
 
   void describe(Schema& s) override;
 
+ protected:
+  bool isAirborne() const { return IsJump_up || isJump_down; }
+  // False if she is not running.
+  bool jumpFromRun();
+  void roll(const char* trigger);
+
  private:
+  void land(const char* trigger);
+
+  // A hit is a loss of HP with a shake, a label and her pose.
+  void takeHit(float amount, int shake);
+  void loseHp(float amount);
+
+  void selectMain(Weapon weapon, int attribute);
+  void markSelected(Weapon weapon);
+  void loadFirstShots();
+  bool& rateRequest(Weapon weapon);
+  void serveWeaponRequests();
   MainShots& shotsOf(Weapon weapon);
+  void describeMoves(Schema& s);
   void describeWeapons(Schema& s);
   void describeSuper(Schema& s);
   void describeSkills(Schema& s);
