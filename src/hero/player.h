@@ -49,7 +49,7 @@ class Player : public Unit {
       {{-1.5f, 1.5f, -1.6f, 1.4f}, {-2.8f, 2.8f, -1.9f, 2.8f}, {-2, 2, -1.8f, 2}, {-2, 2, -1.8f, 2}}};
   std::array<bool, 8> InFeng{};  // Feng: wind. One for each way that a wind zone can blow.
   ObjectRef figure;              // What is seen of her: hidden until the title has been left.
-  Ref<Animator> wings;  // Beats them and leans her, whatever pose `ani` is in.
+  Ref<Animator> wings;           // Beats them and leans her, whatever pose `ani` is in.
   ObjectRef ef_shuihua;          // Shuihua: the splash under a waterfall.
 
   // --- Life

@@ -15,8 +15,8 @@ constexpr const char* kWindNames[] = {
 
 // Each is an operation that fires the trigger of its own name.
 constexpr const char* kPoses[] = {
-    "Fly", "Fly_f", "Fly_b", "Jump_roll", "Jump_roll_b", "Jump_roll2", "Jump_roll3", "Attack01", "Attack02", "Attack03",
-    "Attack03_1", "Attack03_2", "Attack03_3", "Attack03_4", "Attack03_5", "Attack04",
+    "Fly",      "Fly_f",    "Fly_b",      "Jump_roll",  "Jump_roll_b", "Jump_roll2", "Jump_roll3", "Attack01",
+    "Attack02", "Attack03", "Attack03_1", "Attack03_2", "Attack03_3",  "Attack03_4", "Attack03_5", "Attack04",
 };
 
 void describeShot(Schema& s, const std::string& name, Player::Shot& shot) {
