@@ -139,9 +139,11 @@ class Game : public Component {
   std::array<ObjectRef, 4> weaponUpgradeButtons;
   std::array<ObjectRef, 2> skillButtons, skillButtonFlashes;
   ObjectRef UI_Tips_Warning;
-  std::array<ObjectRef, 4> BulletING;             // Marks the weapon in use: 1, 2, 4 or the melee one.
-  std::array<ObjectRef, 4> UI_Effect_ButtleLVUP;  // Flashes when a weapon's level is bought.
-  ObjectRef UiHit;                                // The parent of the labels that float over a hit.
+  std::array<ObjectRef, 4> BulletING;                 // Marks the weapon in use: 1, 2, 4 or the melee one.
+  std::array<ObjectRef, 4> UI_Effect_ButtleLVUP;      // Flashes when a weapon's level is bought.
+  ObjectRef UiEffectPoint;                            // The parent of the orbs that carry skill points.
+  ObjectRef EffectUiSkillpoint, EffectUiSkillpoint2;  // An orb of one point, and one of two.
+  ObjectRef UiHit;                                    // The parent of the labels that float over a hit.
   ObjectRef UI_Hit01_player, UI_Hit01_player_china, UI_Hit_PlayerDEAD, UI_Hit_PlayerDEAD_china;
 
   // --- game.cpp: start-up and the frame

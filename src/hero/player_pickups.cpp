@@ -34,7 +34,7 @@ void gainExperience(Player& player) {
     if (++experience < *needed) return;
     experience = 0;
     ++player.levels[upgradeOf(weapon)];
-    player.requestWeaponRefresh();
+    player.requestWeaponRefresh(weapon);
     hud().ef_bullet01_lvup_Start = true;
     hud().Bullet01_bar->setFillAmount(0);
   }
