@@ -39,8 +39,8 @@ void BattleButtonPosition::UpdateBtns() {
 
   const Layout& layout = touch ? touchLayouts_[chosen] : keyLayout_;
   for (int i = 0; i < kButtonCount; ++i) {
-    buttons_[i]->setLocalPosition(layout[i].position);
-    buttons_[i]->setLocalScale(layout[i].scale);
+    buttons_[i]->setLocalPosition({layout[i].position, 0});
+    buttons_[i]->setLocalScale(Vec3{layout[i].scale});
   }
 }
 

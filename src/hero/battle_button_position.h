@@ -24,7 +24,8 @@ class BattleButtonPosition : public Component {
   static constexpr int kTouchLayoutCount = 3;
 
   struct Place {
-    Vec3 position{0}, scale{1};
+    Vec2 position{0};
+    float scale = 1;
   };
   using Layout = std::array<Place, kButtonCount>;
 

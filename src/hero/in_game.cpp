@@ -39,7 +39,7 @@ void InGame::onEnable() {
 
   game().LoadHp = game().LoadScore = game().LoadLife = true;
   LoadBulletNum = LoadBulletPropNum = StartBulletSX = SkillTextStart = true;
-  heroine().Bullet01_BarStart = true;
+  SPbar->SPBG_Break = heroine().Bullet01_BarStart = true;
   skillPointsChanged();
   hideBossBars();
 
@@ -70,8 +70,8 @@ void InGame::onFrame(float /*dt*/) {
 void InGame::readBattleKeys() {
   if (game().IsGameOver) {
     if (input().consume("Cancel")) game().INGAME_Level();
-  } else if (heroine().Life <= 0) {
-    return;
+  } else if (heroine().Life <= 0 || game().PanelTeach->isActiveSelf()) {
+    return;  // Ending a pause would start the time that a tip has stopped.
   } else if (Puehing) {
     if (input().consume("Cancel") || input().consume("Pause")) game().PUSH_PLANEoff();
   } else if (input().consume("Pause")) {
@@ -104,7 +104,7 @@ void InGame::Bullet05To09SetActive() {
 void InGame::drawAmmunition() {
   Bullet05To09SetActive();
   if (std::exchange(LoadBulletPropNum, false)) setText(BulletNumber, Bullet_Prop_Number);
-  if (BulletNumber) BulletNumber->object().setActive(Bullet_Prop_Number > 0);
+  BulletNumber->object().setActive(Bullet_Prop_Number > 0);
 }
 
 // --- Levels

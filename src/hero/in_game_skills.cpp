@@ -19,6 +19,7 @@ namespace {
 struct SkillRule {
   int pointsNeeded;
   float storyCooldown, runCooldown;
+
 };
 
 // Skill 4 does not come back after its "cooldown", which only times the button's overlay.
@@ -70,8 +71,8 @@ bool InGame::cast(Skill skill) {
   player.SkillPoint -= player.skillCost(skill);
   skillPointsChanged();
   player.castSkill(skill);
-  if (skill != Skill::Skill04) game().bgUnit->skillBackdropDue[rowOf(skill)] = true;
   skillReady[rowOf(skill)] = false;
+  if (skill != Skill::Skill04) game().bgUnit->skillBackdropDue[rowOf(skill)] = true;
   return true;
 }
 
@@ -91,8 +92,7 @@ void InGame::castRunSkill(Skill skill) {
 void InGame::SkillButtonInit() {
   for (const auto& slot : skillButtons) endCooldowns(slot);
   endCooldowns(runSkillButtons);
-  for (const Ref<Label>& text : countdownTexts)
-    if (text) text->object().hide();
+  for (const Ref<Label>& text : countdownTexts) text->object().hide();
   skillReady.fill(true);
 }
 
@@ -132,6 +132,7 @@ void InGame::SkillButtonSetActive() {
   if (std::exchange(CanSkillButtonSetActive, false)) {
     const bool superReady = heroine().SkillPoint >= kSuperThreshold && !heroine().IsSupre;
     setShown(Button_super, superReady);
+    setShown(heroine().ef_supre_ready, superReady);
   }
   for (int slot = 0; const Skill skill : {Skill01Num, Skill02Num}) {
     if (isSkill(skill)) markReady(*this, skill, skillButtons[slot][rowOf(skill)]);
