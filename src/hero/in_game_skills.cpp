@@ -19,7 +19,6 @@ namespace {
 struct SkillRule {
   int pointsNeeded;
   float storyCooldown, runCooldown;
-
 };
 
 // Skill 4 does not come back after its "cooldown", which only times the button's overlay.
