@@ -4,6 +4,7 @@
 #include "core/components.h"
 #include "frontend/components.h"
 #include "hero/components.h"
+#include "monsters/components.h"
 #include "onemode/components.h"
 #include "platform/engine.h"
 #include "platform/scene/component_registry.h"
@@ -20,6 +21,7 @@ const ComponentRegistry& gameComponents() {
     addStageComponents(*all);
     addOneModeComponents(*all);
     addBossComponents(*all);
+    addMonsterComponents(*all);
     addHeroComponents(*all);
     addFrontendComponents(*all);
     addCoreComponents(*all);

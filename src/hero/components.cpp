@@ -9,6 +9,7 @@
 #include "hero/hud_widgets.h"
 #include "hero/in_game.h"
 #include "hero/panel_teach.h"
+#include "hero/launcher_player.h"
 #include "hero/panel_win.h"
 #include "hero/pattern_run.h"
 #include "hero/pet.h"
@@ -34,6 +35,7 @@ void addHeroComponents(ComponentRegistry& registry) {
   registry.add<Prop_BulletRandom>("Prop_BulletRandom");
   registry.add<Effect_UiSkillpoint>("Effect_UiSkillpoint");
   registry.add<Effect_UiSkillpoint2_ef>("Effect_UiSkillpoint2_ef");
+  registry.add<Launcher_Player>("Launcher_Player");
   registry.add<Element>("Element");
   registry.add<Element_Monster>("Element_Monster");
   registry.add<InGame>("InGame");

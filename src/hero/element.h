@@ -2,7 +2,7 @@
 
 #include "hero/shot_kinds.h"
 #include "platform/assets/asset_names.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/component.h"
 
 namespace lark {
 
@@ -46,7 +46,16 @@ class Element : public Component {
   bool start = true, start2 = true, NoneDelStart = true;
   float timestart = 0;
 
-  void describe(Schema& s) override { FIELDS(s, side, side_sup, Power, fireRate); }
+  void describe(Schema& s) override;
+  void onEnable() override;
+  void onStart() override;
+  void onStep(float dt) override;
+  void onTriggerEnter(Collider& other) override;
+  void onTriggerStay(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
+
+  // What goes back to the pool when the shot ends.
+  Object& carrier() const;
 };
 
 }  // namespace lark

@@ -5,7 +5,7 @@
 #include "hero/shot_kinds.h"
 #include "platform/assets/asset_names.h"
 #include "platform/math/vectors.h"
-#include "platform/scene/schema.h"
+#include "platform/scene/component.h"
 
 namespace lark {
 
@@ -62,7 +62,30 @@ class Element_Monster : public Component {
   bool start = true;
   float timestart = 0;
 
-  void describe(Schema& s) override { FIELDS(s, side, Power); }
+  void describe(Schema& s) override;
+  void onCreate() override;
+  void onEnable() override;
+  void onStart() override;
+  void onStep(float dt) override;
+  void onTriggerEnter(Collider& other) override;
+  void onCollisionEnter(Collider& other) override;
+
+  // What goes back to the pool when the shot ends.
+  Object& carrier() const;
+
+ private:
+  // What a life can change, and the next must not inherit.
+  struct Fresh {
+    float HP = 0, speed = 0;
+    bool isdead = false, isfloating = true, isfloating2 = false;
+  };
+
+  void meetShot(const Element& shot);
+  void meetHeroine();
+  void playDeath();
+
+  Fresh fresh_;
+  bool lostCollider_ = false;
 };
 
 }  // namespace lark
