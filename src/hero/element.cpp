@@ -104,7 +104,9 @@ void Bullet08(Element& shot, float dt) {
   }
 }
 
-void Bullet09(Element& shot, float) { shot.object().get<Animator>().setBool(std::to_string(shot.Bullet09Ronadm), true); }
+void Bullet09(Element& shot, float) {
+  shot.object().get<Animator>().setBool(std::to_string(shot.Bullet09Ronadm), true);
+}
 
 void Bullet_Nodead(Element& shot, float dt) {
   shot.object().moveBy(stride(shot, dt));

@@ -139,7 +139,8 @@ class Contact {
   bool isBroad() const { return shot_.side == SIDE::PLAYER03 || group_ == Group::skill1 || group_ == Group::skill2; }
 
   void shake() const {
-    if (group_ == Group::skill1 ? shot_.IsShake : shot_.CanShake) CameraShake::ShakeAni(group_ == Group::skill1 ? 4 : 7);
+    if (group_ == Group::skill1 ? shot_.IsShake : shot_.CanShake)
+      CameraShake::ShakeAni(group_ == Group::skill1 ? 4 : 7);
   }
 
   static void show(ObjectRef effect, const Object& place) {
