@@ -149,8 +149,8 @@ TEST(SkillPoints, OrbsFillTheBarUpToItsCap) {
 }
 
 TEST(Pets, TheGunnerFiresTheGunsOfItsLevel) {
-  const std::vector<std::string> kGuns[] = {{"pip"}, {"pip", "leaf"}, {"big_pip", "leaf"}, {"big_pip", "big_leaf"},
-                                            {"big_pip", "big_leaf", "slice"}};
+  const std::vector<std::string> kGuns[] = {
+      {"pip"}, {"pip", "leaf"}, {"big_pip", "leaf"}, {"big_pip", "big_leaf"}, {"big_pip", "big_leaf", "slice"}};
   for (int level = 0; level <= 4; ++level) {
     Battle play(Skill04, level, 8);
     play.press("U");
