@@ -1,6 +1,8 @@
 #include "monsters/components.h"
 
+#include "monsters/combi.h"
 #include "monsters/enemy.h"
+#include "monsters/in_scenery.h"
 #include "monsters/set_pieces.h"
 #include "monsters/testing.h"
 #include "monsters/trap.h"
@@ -11,6 +13,8 @@ namespace lark {
 
 void addMonsterComponents(ComponentRegistry& registry) {
   registry.add<Enemy, Unit>("Enemy");
+  registry.add<Combi>("Combi");
+  registry.add<InScenery>("InScenery");
   registry.add<Trap, Unit>("Trap");
   registry.add<Trap_Tengman>("Trap_Tengman");
   registry.add<Trap_Wangzi>("Trap_Wangzi");

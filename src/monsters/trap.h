@@ -11,12 +11,13 @@ class Trap : public Unit {
  public:
   AttackType attacktype = AttackType::FIRE;
   float Power = 0;
-  bool NoBullet = false;  // Shots pass through it.
-  bool WUDI = false;      // Wudi: invincible.
+  bool NoBullet = false;      // Shots pass through it.
+  bool WUDI = false;          // Wudi: invincible.
+  bool CannotDimian = false;  // Dimian: ground. A falling monster does not land on it.
 
   void describe(Schema& s) override {
     Unit::describe(s);
-    FIELDS(s, attacktype, Power, NoBullet, WUDI);
+    FIELDS(s, attacktype, Power, NoBullet, WUDI, CannotDimian);
   }
 };
 

@@ -16,6 +16,7 @@ class BossUnit : public Component {
   BossFlags bossDeaths;
   bool SupInitBgStop = false;       // Holds the boss timers.
   std::array<bool, 4> musicCues{};  // Those still to come in this battle.
+  bool boss_deathTime = false;      // A boss has just died: its slow motion is due.
 
   // Re-arms the rival's entrance.
   void EHInit() {}
@@ -26,7 +27,7 @@ class BossUnit : public Component {
   void DeletPool() {}
 
   void describe(Schema& s) override {
-    FIELDS(s, bossunit_one, SupInitBgStop);
+    FIELDS(s, bossunit_one, SupInitBgStop, boss_deathTime);
     bossDeaths.describeIn(s);
     s.field("startbgm", musicCues[0]);
     for (int cue = 2; cue <= 4; ++cue) s.field(numbered("startbgm#", cue), musicCues[cue - 1]);
