@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "hero/element.h"
+#include "hero/element_monster.h"
 #include "hero/in_game.h"
 #include "hero/pet.h"
 #include "hero/player.h"
@@ -30,6 +31,12 @@ struct Battle : TestGame {
   int spawned(std::string_view path) const { return events.count(EventKind::spawn, path); }
   bool allSpawnedAreGone() const { return events.all(EventKind::spawn).size() == events.all(EventKind::remove).size(); }
 };
+
+ObjectRef hoveringShot(Vec3 position) {
+  Object& shot = spawnAt(loadTemplate("Shot/straight"), position);
+  shot.get<Element_Monster>().speed = 0;
+  return shot;
+}
 
 TEST(Skills, EachCostsItsPointsAndFiresTheFormOfItsLevel) {
   struct Case {
@@ -89,6 +96,22 @@ TEST(Skills, TheWhirlSpeedsHerUpAndThenGivesBackThePlayersOwnSpeed) {
   EXPECT_FLOAT_EQ(heroine().speed, 0.14f);
   play.wait(3);
   EXPECT_FLOAT_EQ(heroine().speed, 0.09f);
+}
+
+TEST(Skills, TheLarkAndTheBloomClearTheShotsThatTheyReach) {
+  struct Case {
+    Skill skill;
+    Vec3 reached, missed;
+  };
+  for (const Case& c : {Case{Skill01, {4, 0, 0}, {2, 1.2f, 0}}, Case{Skill03, {0.8f, 1.2f, 0}, {4, 0, 0}}}) {
+    Battle play(c.skill);
+    const Vec3 her = heroine().object().position();
+    const ObjectRef reached = hoveringShot(her + c.reached), missed = hoveringShot(her + c.missed);
+    play.press("U");
+    play.wait(1.5);
+    EXPECT_FALSE(reached->isActive());
+    EXPECT_TRUE(missed->isActive());
+  }
 }
 
 TEST(Skills, TheHitStopNeverEndsAPause) {
@@ -169,6 +192,31 @@ TEST(Pets, TheGunnerFiresTheGunsOfItsLevel) {
   }
 }
 
+TEST(Pets, SwallowShotsAndAttackWhatComesNear) {
+  Battle play(Skill04);
+  play.press("Q");
+  play.wait(1);
+  play.press("U");
+  play.wait(1);
+  for (const ObjectRef& pet : {heroine().pet01, heroine().pet02}) {
+    const ObjectRef shot = hoveringShot(pet->get<Pet>().Def->position() + Vec3{0.2f, 0, 0});
+    play.wait(0.1);
+    EXPECT_FALSE(shot->isActive()) << pet->name;
+  }
+  EXPECT_EQ(play.spawned("Shot/pet_quick_pip") + play.spawned("Shot/pet_guard_slice"), 0);
+
+  // Any body on the enemies' layer will do.
+  Object& foe = instantiate(loadTemplate("Shot/straight"));
+  foe.hide();
+  foe.layer = "enemy";
+  foe.get<Element_Monster>().setEnabled(false);
+  foe.setPosition(heroine().object().position() + Vec3{-0.6f, 0.3f, 0});
+  foe.show();
+  play.wait(2);
+  EXPECT_NEAR(play.spawned("Shot/pet_quick_pip"), 10, 1);
+  EXPECT_NEAR(play.spawned("Shot/pet_guard_slice"), 3, 1);
+}
+
 TEST(Pets, BothComeDuringTheSuperFollowHerAndLeaveAtHerDeath) {
   Battle play(Skill04, 2);
   play.press("Q");
@@ -183,7 +231,6 @@ TEST(Pets, BothComeDuringTheSuperFollowHerAndLeaveAtHerDeath) {
     EXPECT_LT(glm::distance(pet->position(), heroine().object().position()), 0.5f);
   }
   EXPECT_EQ(heroine().pet02->get<Pet>().Def->localScale(), Vec3(-1.3f, 1.3f, 1.3f));
-  EXPECT_EQ(play.spawned("Shot/pet_guard_slice"), 0);
 
   heroine().Die();
   EXPECT_FALSE(heroine().Pet01_On || heroine().Pet02_On);
