@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/sound.h"
+#include "hero/element_monster.h"
 #include "hero/player.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -24,7 +25,7 @@ Sequence fire01(Launcher& launcher) {
   launcher.isfire = false;
   co_await Wait{launcher.fireTimer};
   const ObjectRef shot = launcher.drawsSpecial() ? launcher.bulletTemplate_SP : launcher.bulletTemplate;
-  if (shot) spawnAligned(shot, launcher.object());
+  if (shot) launcher.launch(shot, launcher.object());
   if (launcher.Loop) launcher.isfire = true;
 }
 
@@ -32,13 +33,13 @@ Sequence fire03(Launcher& launcher) {
   launcher.isfire = false;
   const bool special = launcher.drawsSpecial();
   co_await Wait{launcher.fireTimer};
-  spawnAligned(launcher.shot(special), launcher.object());
+  launcher.launch(launcher.shot(special), launcher.object());
 }
 
 }  // namespace
 
 void Launcher::describe(Schema& s) {
-  FIELDS(s, side_launcher, fireTimer, fireRate, bulletTemplate, bulletTemplate_SP, B_SP_Random, thefire, thefire2, Loop,
+  FIELDS(s, side_launcher, fireTimer, fireRate, bulletTemplate, bulletTemplate_SP, shotSpeed, B_SP_Random, thefire, thefire2, Loop,
          NoDead, loop_r, HaveAnimatior, audio, isfire, Timeing);
   s.family("Dian#", points);
   METHODS(s, Fire, LoopFire, HemaXiguaFire);
@@ -68,7 +69,7 @@ void Launcher::onFrame(float) {
     case Mode::Random_yeya: object().setLocalRotation(turnAboutZ(randomFloat(0, 360))); [[fallthrough]];
     case Mode::Normol_2: Fire(); return despawnAfter(object(), 10);
     case Mode::Normol_fireRate:
-      if (isStreamDue()) spawnAligned(bulletTemplate, object());
+      if (isStreamDue()) launch(bulletTemplate, object());
       return;
     case Mode::Loop: return LoopFire();
     case Mode::Maotouying_Yumao: return startVolley(&Launcher::Maotouying_YumaoFire, 1);
@@ -79,6 +80,15 @@ void Launcher::onFrame(float) {
     case Mode::Boli_Ski01: return startVolley(&Launcher::Boli_Ski01Fire, 2);
     case Mode::Hema_Xigua: return HemaXiguaFire();
   }
+}
+
+void Launcher::launch(ObjectRef shotTemplate, ObjectRef point) const { setSpeedOf(spawnAligned(shotTemplate, point)); }
+
+void Launcher::setSpeedOf(Object& fired) const {
+  if (shotSpeed == 0) return;
+  fired.forTree([this](Object& part) {
+    if (auto* flying = part.find<Element_Monster>()) flying->speed = shotSpeed;
+  });
 }
 
 bool Launcher::drawsSpecial() const { return B_SP_Random >= randomInt(0, 10); }
@@ -98,7 +108,7 @@ void Launcher::Fire() {
 void Launcher::Fire02() {
   if ((Timeing += frameTime()) < fireTimer) return;
   isfire = false;
-  spawnUnder(bulletTemplate, object());
+  setSpeedOf(spawnUnder(bulletTemplate, object()));
 }
 
 // The timer stands still off screen.
@@ -111,7 +121,7 @@ bool Launcher::isStreamDue() {
 void Launcher::LoopFire() {
   if (!isStreamDue()) return;
   const ObjectRef chosen = shot(drawsSpecial());
-  const auto fireFrom = [&](ObjectRef muzzle) { loop_r ? spawnAligned(chosen, muzzle) : spawnAt(chosen, muzzle); };
+  const auto fireFrom = [&](ObjectRef muzzle) { loop_r ? launch(chosen, muzzle) : setSpeedOf(spawnAt(chosen, muzzle)); };
   fireFrom(thefire);
   if (thefire2) fireFrom(thefire2);
 }
@@ -122,6 +132,13 @@ void Launcher::startVolley(Sequence (Launcher::*volley)(), float lifetime) {
   if (!std::exchange(isfire, false)) return;
   despawnAfter(object(), lifetime);
   startSequence((this->*volley)());
+}
+
+void Pinned::describe(Schema& s) { FIELDS(s, place); }
+
+void Pinned::onFrame(float) {
+  object().setPosition(place);
+  object().setRotation(kNoTurn);
 }
 
 }  // namespace lark

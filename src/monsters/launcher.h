@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/assets/asset_names.h"
+#include "platform/math/vectors.h"
 #include "platform/scene/component.h"
 
 namespace lark {
@@ -30,6 +31,7 @@ struct Launcher : Component {
   float fireTimer = 0;  // The wait before a single shot; a stream's time since its last.
   float fireRate = 0;   // A stream's shots a second.
   ObjectRef bulletTemplate, bulletTemplate_SP;
+  float shotSpeed = 0;  // In place of the shots' own, unless it is 0.
   float B_SP_Random = 2;  // The special shot comes when this is at least a draw from 0 to 9.
 
   ObjectRef thefire, thefire2;
@@ -51,12 +53,15 @@ struct Launcher : Component {
   void Fire();
   void LoopFire();
   void HemaXiguaFire();
+  // Spawns the shot at the point, turned as that is.
+  void launch(ObjectRef shotTemplate, ObjectRef point) const;
   bool drawsSpecial() const;
   // The ordinary shot stands in for a special one that is not set.
   ObjectRef shot(bool special) const { return special && bulletTemplate_SP ? bulletTemplate_SP : bulletTemplate; }
 
  private:
   void Fire02();
+  void setSpeedOf(Object& fired) const;
   bool isStreamDue();
   void startVolley(Sequence (Launcher::*volley)(), float lifetime);
 
@@ -65,6 +70,14 @@ struct Launcher : Component {
   Sequence Nuanlugou_Atk01Fire();
   Sequence Boli_Ski01Fire();
   Sequence IE_HemaXiguaFire();
+};
+
+// Keeps its object upright at one place in the world: for a volley that covers the screen, whoever spawns it.
+struct Pinned : Component {
+  Vec3 place{0};
+
+  void describe(Schema& s) override;
+  void onFrame(float dt) override;
 };
 
 }  // namespace lark

@@ -34,7 +34,7 @@ Sequence fire(Launcher& launcher, const Volley* volley) {
     wait = volley->gap;
     for (const int number : wave) {
       const ObjectRef point = launcher.points[number - 1];
-      spawnAligned(launcher.shot(number == specialPoint), point);
+      launcher.launch(launcher.shot(number == specialPoint), point);
       if (volley->spendsPoints) point->hide();
     }
   }
@@ -50,8 +50,8 @@ Sequence Launcher::Boli_Ski01Fire() { return fire(*this, &kBoli); }
 Sequence Launcher::IE_HemaXiguaFire() {
   for (int first = 0; first < 6; first += 2) {
     if (first > 0) co_await Wait{0.05};
-    spawnAligned(points[first], thefire);
-    spawnAligned(points[first + 1], thefire);
+    launch(points[first], thefire);
+    launch(points[first + 1], thefire);
   }
 }
 
