@@ -39,8 +39,8 @@ Sequence fire03(Launcher& launcher) {
 }  // namespace
 
 void Launcher::describe(Schema& s) {
-  FIELDS(s, side_launcher, fireTimer, fireRate, bulletTemplate, bulletTemplate_SP, shotSpeed, B_SP_Random, thefire, thefire2, Loop,
-         NoDead, loop_r, HaveAnimatior, audio, isfire, Timeing);
+  FIELDS(s, side_launcher, fireTimer, fireRate, bulletTemplate, bulletTemplate_SP, shotSpeed, B_SP_Random, thefire,
+         thefire2, Loop, NoDead, loop_r, HaveAnimatior, audio, isfire, Timeing);
   s.family("Dian#", points);
   METHODS(s, Fire, LoopFire, HemaXiguaFire);
 }
@@ -121,7 +121,9 @@ bool Launcher::isStreamDue() {
 void Launcher::LoopFire() {
   if (!isStreamDue()) return;
   const ObjectRef chosen = shot(drawsSpecial());
-  const auto fireFrom = [&](ObjectRef muzzle) { loop_r ? launch(chosen, muzzle) : setSpeedOf(spawnAt(chosen, muzzle)); };
+  const auto fireFrom = [&](ObjectRef muzzle) {
+    loop_r ? launch(chosen, muzzle) : setSpeedOf(spawnAt(chosen, muzzle));
+  };
   fireFrom(thefire);
   if (thefire2) fireFrom(thefire2);
 }

@@ -31,7 +31,7 @@ struct Launcher : Component {
   float fireTimer = 0;  // The wait before a single shot; a stream's time since its last.
   float fireRate = 0;   // A stream's shots a second.
   ObjectRef bulletTemplate, bulletTemplate_SP;
-  float shotSpeed = 0;  // In place of the shots' own, unless it is 0.
+  float shotSpeed = 0;    // In place of the shots' own, unless it is 0.
   float B_SP_Random = 2;  // The special shot comes when this is at least a draw from 0 to 9.
 
   ObjectRef thefire, thefire2;
