@@ -1,6 +1,8 @@
 #include "monsters/trap.h"
 
 #include "core/game.h"
+#include "hero/player.h"
+#include "monsters/falling_pieces.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "stage/bg_unit.h"
@@ -14,7 +16,7 @@ constexpr Vec3 kInView{2, 1, -7};
 struct Traps : testing::Test {
   Traps() {
     play.startStage(1);
-    play.wait(3);
+    play.wait(5);
   }
 
   TestGame play;
@@ -39,6 +41,53 @@ TEST_F(Traps, AStoneSplitsOnceAndComesBackWhole) {
   EXPECT_TRUE(stone->get<CapsuleCollider>().enabled());
 }
 
+TEST(Trap, HurtsAndBreaksAsItsKindDoes) {
+  struct Case {
+    std::string name;
+    bool hurts, breaks;
+  };
+  for (const Case& c : {Case{"thorns", true, false}, Case{"cog", true, false}, Case{"log", true, true},
+                        Case{"rolling_stone", true, true}, Case{"window", false, true}, Case{"cat_paw", true, true},
+                        Case{"ice_block", true, true}, Case{"vine", true, true}}) {
+    TestGame play;
+    play.startStage(1);
+    play.wait(5);
+    game().bgUnit->SupInitBgStop = true;
+    const Vec3 her = heroine().object().position();
+    const float health = heroine().HP;
+    const ObjectRef touched = spawnAt(loadTemplate("Trap/" + c.name), her);
+    play.wait(0.1);
+    EXPECT_EQ(heroine().HP < health, c.hurts) << c.name;
+    touched->destroy();
+
+    const ObjectRef target = spawnAt(loadTemplate("Trap/" + c.name), her);
+    play.hold("J");
+    const auto isGone = [&] {
+      if (!target || !target->isActive()) return true;
+      target->setPosition(her + Vec3{3, 0, 0});
+      return false;
+    };
+    EXPECT_EQ(play.waitUntil(isGone, 12), c.breaks) << c.name;
+  }
+}
+
+TEST_F(Traps, ACleaverChopsItsChiliAndStopsOnTheBoard) {
+  const Object& piece = spawnAt(loadTemplate("Trap/cleaver"), Vec3{1, -1.4f, -7});
+  const ObjectRef blade = piece.findBelow("blade"), chili = piece.findBelow("chili");
+  play.wait(1.9);
+  EXPECT_NEAR(blade->position().y, 1.5f, 0.01f);
+  play.wait(1.5);
+  EXPECT_FALSE(chili);
+  EXPECT_FALSE(blade->get<Trap_Caidao>().canmove);
+  EXPECT_NEAR(blade->position().y, -1, 0.2f);
+}
+
+TEST_F(Traps, ANetCarriesHerDownToItsFloor) {
+  spawnAt(loadTemplate("Trap/net"), heroine().object().position() + Vec3{0, 1, 0});
+  play.wait(2);
+  EXPECT_NEAR(heroine().object().position().y, -0.85f, 0.15f);
+}
+
 TEST_F(Traps, EachGoesAwayOnceItHasLeftTheView) {
   for (const std::string name : {"thorns", "cog", "log", "chestnut", "hay_roll", "window", "cat_paw", "steam_pipe",
                                  "net", "kennel", "monster_pipe", "ambush", "nest", "ice_block", "vine", "wind_Up"}) {
@@ -50,7 +99,7 @@ TEST_F(Traps, EachGoesAwayOnceItHasLeftTheView) {
   }
 }
 
-TEST_F(Traps, AVolleyFiresAllItsShotsAndEnds) {
+TEST(Volley, FiresAllItsShotsAndEnds) {
   struct Case {
     std::string name;
     int shots;
@@ -58,6 +107,9 @@ TEST_F(Traps, AVolleyFiresAllItsShotsAndEnds) {
   for (const Case& c : {Case{"fan", 5}, Case{"ring", 12}, Case{"spiral", 36}, Case{"burst", 4}, Case{"rain", 7},
                         Case{"wall", 11}, Case{"feathers", 5}, Case{"markers", 5}, Case{"two_fans", 10},
                         Case{"trident", 3}, Case{"to_heroine", 1}}) {
+    TestGame play;
+    play.startStage(1);
+    play.wait(5);
     const auto fired = [&] {
       return std::ranges::count_if(play.events.all(EventKind::spawn), [](auto& path) { return path.starts_with("Shot/aimed"); });
     };
