@@ -104,14 +104,15 @@ TEST(Volley, FiresAllItsShotsAndEnds) {
     std::string name;
     int shots;
   };
-  for (const Case& c : {Case{"fan", 5}, Case{"ring", 12}, Case{"spiral", 36}, Case{"burst", 4}, Case{"rain", 7},
-                        Case{"wall", 11}, Case{"feathers", 5}, Case{"markers", 5}, Case{"two_fans", 10},
-                        Case{"trident", 3}, Case{"to_heroine", 1}}) {
+  for (const Case& c :
+       {Case{"fan", 5}, Case{"ring", 12}, Case{"spiral", 36}, Case{"burst", 4}, Case{"rain", 7}, Case{"wall", 11},
+        Case{"feathers", 5}, Case{"markers", 5}, Case{"two_fans", 10}, Case{"trident", 3}, Case{"to_heroine", 1}}) {
     TestGame play;
     play.startStage(1);
     play.wait(5);
     const auto fired = [&] {
-      return std::ranges::count_if(play.events.all(EventKind::spawn), [](auto& path) { return path.starts_with("Shot/aimed"); });
+      return std::ranges::count_if(play.events.all(EventKind::spawn),
+                                   [](auto& path) { return path.starts_with("Shot/aimed"); });
     };
     for (int life = 0; life < 2; ++life) {
       game().bgUnit->SupInitBgStop = true;
