@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/sound.h"
 #include "monsters/in_scenery.h"
-#include "monsters/species.h"
+#include "monsters/species/species.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"

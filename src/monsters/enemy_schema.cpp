@@ -1,5 +1,5 @@
 #include "monsters/enemy.h"
-#include "monsters/species.h"
+#include "monsters/species/species.h"
 #include "monsters/testing.h"
 #include "platform/script.h"
 
