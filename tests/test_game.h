@@ -16,6 +16,9 @@ class TestGame : public HeadlessGame {
     quit();
     EXPECT_THAT(events.all(EventKind::fault), testing::IsEmpty());
   }
+
+  // A battle in which nothing comes of itself: no scenery, monsters or tips.
+  void startEmptyStage(int stage, std::optional<Difficulty> difficulty = {});
 };
 
 }  // namespace lark

@@ -10,6 +10,9 @@ inline constexpr int kStoryStages = 24;
 inline constexpr int kRivalStage = 101;
 inline constexpr int kRunStage = 1001;
 
+// The z of all play. Scenery lies deeper.
+inline constexpr float kPlayDepth = -7;
+
 // The first ending comes after this stage, which is also the last on the level select's first tab.
 inline constexpr int kFirstEndingStage = 15;
 

@@ -13,8 +13,6 @@
 namespace lark {
 namespace {
 
-constexpr float kPlayDepth = -7;
-
 struct ZoneRow {
   Framing framing;
   float dropWhenRunning;  // How far below the zone she may fall.

@@ -8,8 +8,10 @@ namespace lark {
 class BGUnit_One : public Component {
  public:
   void Init() {}
+  // One frame of the chain.
+  void StartBGONE() {}
 
-  void describe(Schema& s) override { METHODS(s, Init); }
+  void describe(Schema& s) override { METHODS(s, Init, StartBGONE); }
 };
 
 }  // namespace lark

@@ -8,7 +8,7 @@ namespace {
 
 struct Battle : TestGame {
   Battle() {
-    startStage(1, Difficulty::Normal);
+    startEmptyStage(1, Difficulty::Normal);
     wait(kStartSeconds);
   }
 

@@ -19,7 +19,7 @@ using enum Skill;
 // A battle with `skill` in the first slot (key U) and a store of 30 skill points.
 struct Battle : TestGame {
   explicit Battle(Skill skill = Skill01, int level = 0, int points = 30, Difficulty difficulty = Difficulty::Normal) {
-    startStage(2, difficulty);
+    startEmptyStage(2, difficulty);
     wait(8);
     hud().Skill01Num = skill;
     heroine().levels[upgradeOf(skill)] = level;

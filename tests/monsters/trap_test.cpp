@@ -15,7 +15,7 @@ constexpr Vec3 kInView{2, 1, -7};
 
 struct Traps : testing::Test {
   Traps() {
-    play.startStage(1);
+    play.startEmptyStage(1);
     play.wait(5);
   }
 
@@ -50,7 +50,7 @@ TEST(Trap, HurtsAndBreaksAsItsKindDoes) {
                         Case{"rolling_stone", true, true}, Case{"window", false, true}, Case{"cat_paw", true, true},
                         Case{"ice_block", true, true}, Case{"vine", true, true}}) {
     TestGame play;
-    play.startStage(1);
+    play.startEmptyStage(1);
     play.wait(5);
     game().bgUnit->SupInitBgStop = true;
     const Vec3 her = heroine().object().position();
@@ -108,7 +108,7 @@ TEST(Volley, FiresAllItsShotsAndEnds) {
        {Case{"fan", 5}, Case{"ring", 12}, Case{"spiral", 36}, Case{"burst", 4}, Case{"rain", 7}, Case{"wall", 11},
         Case{"feathers", 5}, Case{"markers", 5}, Case{"two_fans", 10}, Case{"trident", 3}, Case{"to_heroine", 1}}) {
     TestGame play;
-    play.startStage(1);
+    play.startEmptyStage(1);
     play.wait(5);
     const auto fired = [&] {
       return std::ranges::count_if(play.events.all(EventKind::spawn),

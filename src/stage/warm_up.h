@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "platform/scene/ref.h"
+
+namespace lark {
+
+// Has a template's pictures rasterised ahead of time, and those of what it will bring on.
+void warmPicturesOf(ObjectRef source);
+
+// Leaves an idle copy of the template in the pool and warms its pictures, so that its first spawn does not
+// stall a fight. The copy is only good for `discard`: the pool will hand it out, and it may be destroyed in play.
+Object& warmUp(ObjectRef source, ObjectRef parent = {});
+
+// Destroys those of the copies that are still there.
+void discard(std::span<ObjectRef> copies);
+
+}  // namespace lark

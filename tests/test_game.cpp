@@ -1,0 +1,21 @@
+#include "test_game.h"
+
+#include "core/game.h"
+#include "stage/bg_unit.h"
+#include "stage/group_unit.h"
+#include "stage/unit_manager.h"
+
+namespace lark {
+
+void TestGame::startEmptyStage(int stage, std::optional<Difficulty> difficulty) {
+  constexpr float kNever = 1e9;
+  startStage(stage, difficulty);
+  game().FirstTeachNum = 1;
+  game().unitManager->Stop();
+  game().groupUnit->Stop();
+  BGUnit::StageTimers& timers = game().bgUnit->timers[stage];
+  timers.steps.fill({kNever});
+  timers.superMonster.left = kNever;
+}
+
+}  // namespace lark
