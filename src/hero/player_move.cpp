@@ -2,6 +2,7 @@
 
 #include "core/camera_shake.h"
 #include "core/game.h"
+#include "hero/flight.h"
 #include "hero/player.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -24,23 +25,6 @@ constexpr ZoneRow kZoneRows[] = {{Framing::Close, 3}, {Framing::Boss, 3}, {Frami
 constexpr float kWindDrift = 0.03f;  // In a step.
 // In the order of `FengType`.
 constexpr Vec2 kWindDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-
-// Winds don't add up: the first one counts.
-Vec2 windDrift(const Player& player) {
-  const auto wind = std::ranges::find(player.InFeng, true);
-  return wind == player.InFeng.end() ? Vec2{0} : kWindDirections[wind - player.InFeng.begin()] * kWindDrift;
-}
-
-// A framing without a zone lets her go anywhere.
-Vec3 withinZone(const Player& player, Vec3 point) {
-  const auto row = std::ranges::find(kZoneRows, CameraShake::_cameraShake->camnumber, &ZoneRow::framing);
-  if (row == std::end(kZoneRows)) return point;
-  const Player::Zone& zone = player.zones[row - kZoneRows];
-  const float aspect = screen().aspect();
-  const float bottom = zone.ymin - (player.IsRunPlay ? row->dropWhenRunning : 0);
-  return {std::clamp(point.x, zone.xmin * aspect, zone.xmax * aspect), std::clamp(point.y, bottom, zone.ymax),
-          kPlayDepth};
-}
 
 // Placing her where she already is would stop her being drawn smoothly between two steps.
 void keepInZone(Player& player) {
@@ -77,6 +61,21 @@ void setRunning(Player& player, bool running) {
 }  // namespace
 
 // --- Flying
+
+Vec2 windDrift(const Player& player) {
+  const auto wind = std::ranges::find(player.InFeng, true);
+  return wind == player.InFeng.end() ? Vec2{0} : kWindDirections[wind - player.InFeng.begin()] * kWindDrift;
+}
+
+Vec3 withinZone(const Player& player, Vec3 point) {
+  const auto row = std::ranges::find(kZoneRows, CameraShake::_cameraShake->camnumber, &ZoneRow::framing);
+  if (row == std::end(kZoneRows)) return point;
+  const Player::Zone& zone = player.zones[row - kZoneRows];
+  const float aspect = screen().aspect();
+  const float bottom = zone.ymin - (player.IsRunPlay ? row->dropWhenRunning : 0);
+  return {std::clamp(point.x, zone.xmin * aspect, zone.xmax * aspect), std::clamp(point.y, bottom, zone.ymax),
+          kPlayDepth};
+}
 
 void Player::onStep(float /*dt*/) {
   if (!isInControl()) return;

@@ -37,6 +37,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"check", nullptr, "Load every asset, and resolve every path and sound name in the code", runCheck},
+    {"stage", "ID", "Have the pilot play stage 1-24, 101 or 1001, and return to the menu", runStage},
     {"script", "FILE", "Run the lines of a script; - is the standard input", runScript},
     {"sheet", "PREFIX...", "Draw the templates whose paths start so, with the height of each view, to --out", runSheet},
     {"bench", nullptr, "Time the physics with --shots shots among a hundred monsters", reportBench},
@@ -74,7 +75,7 @@ void addOptions(CLI::App& app, Request& request) {
   app.add_option("--assets", game.assetsFolder, "Assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--seconds", request.seconds, "Limit, in game time")->check(CLI::Range(0.0, 1e9));
   app.add_option("--pilot", request.pilot, "idle only closes tips")->check(CLI::IsMember({"auto", "idle"}));
-  app.add_flag("--invulnerable", request.invulnerable, "The heroine loses no HP or lives");
+  app.add_flag("--invulnerable", game.invulnerable, "The heroine loses no HP or lives");
   app.add_option("--rival", request.rival, "The rival's level in stage 101")->check(CLI::Range(1, 1000));
   app.add_option("--shots", request.shots, "Shots for bench")->check(CLI::Range(1, 1'000'000));
   app.add_option("--pictures", game.picturesFolder, "Folder that gets a PNG every 10 s");
@@ -83,13 +84,11 @@ void addOptions(CLI::App& app, Request& request) {
   app.add_option("--out", request.outFile, "The PNG that sheet writes");
 }
 
-Data inMilliseconds(double seconds) { return Data::ofNumber(std::round(seconds * 1000) / 1000); }
-
 std::string lastLine(const Report& report, double wallSeconds) {
   std::vector<Data::Entry> entries = report.more;
   entries.insert(entries.end(), {{Data::ofText("faults"), Data::ofNumber(report.faults)},
-                                 {Data::ofText("game_seconds"), inMilliseconds(report.gameSeconds)},
-                                 {Data::ofText("wall_seconds"), inMilliseconds(wallSeconds)},
+                                 {Data::ofText("game_seconds"), Report::rounded(report.gameSeconds)},
+                                 {Data::ofText("wall_seconds"), Report::rounded(wallSeconds)},
                                  {Data::ofText("digest"), Data::ofText(report.digest)}});
   return toJson(Data::ofMap(std::move(entries)));
 }
@@ -109,6 +108,8 @@ ExitCode run(const Command& command, const Request& request) {
 }
 
 }  // namespace
+
+Data Report::rounded(double number) { return Data::ofNumber(std::round(number * 1000) / 1000); }
 
 void Report::close(HeadlessGame& game) {
   game.quit();

@@ -19,7 +19,6 @@ struct Request {
   // The limit, by `HeadlessGame::seconds`.
   std::optional<double> seconds;
   std::string pilot = "auto";
-  bool invulnerable = false;
   int rival = 1;
   int shots = 1000;
   std::string outFile;
@@ -33,6 +32,9 @@ struct Request {
 struct Report {
   void add(std::string key, Data value) { more.push_back({Data::ofText(std::move(key)), std::move(value)}); }
   void add(std::string key, double number) { add(std::move(key), Data::ofNumber(number)); }
+  // To three decimal places.
+  void addRounded(std::string key, double number) { add(std::move(key), rounded(number)); }
+  static Data rounded(double number);
   // Quits the game, and takes its faults, time and digest.
   void close(HeadlessGame& game);
 
@@ -44,6 +46,7 @@ struct Report {
 
 // Each may also throw a UsageError or an AssetError. A fault in the report turns Done into NotDone.
 ExitCode runCheck(const Request& request, Report& report);
+ExitCode runStage(const Request& request, Report& report);
 ExitCode runScript(const Request& request, Report& report);
 ExitCode runSheet(const Request& request, Report& report);
 

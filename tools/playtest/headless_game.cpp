@@ -13,6 +13,7 @@
 #include "platform/system/enum_names.h"
 #include "platform/system/screen.h"
 #include "platform/system/store.h"
+#include "playtest/invulnerability.h"
 #include "playtest/project_folder.h"
 
 namespace lark {
@@ -60,7 +61,8 @@ void HeadlessGame::quit() {
 
 void HeadlessGame::frame() {
   ++frames_;
-  engine_->frame(1.0f / static_cast<float>(options_.fps));
+  const auto play = [this] { engine_->frame(1.0f / static_cast<float>(options_.fps)); };
+  options_.invulnerable ? playUnharmed(play) : play();
   if (!options_.picturesFolder.empty() && frames_ % (kSecondsBetweenPictures * options_.fps) == 0) {
     picture(fmt::format("{}/{:04}.png", options_.picturesFolder, frames_ / options_.fps));
   }

@@ -28,6 +28,8 @@ struct HeadlessOptions {
   // Stored as the player's choice, 1 to 3. Without one the save stays as it is.
   std::optional<int> difficulty;
   std::string edition = "PC";
+  // In a battle the heroine is handed back whatever HP and lives each frame cost her.
+  bool invulnerable = false;
   // Empty keeps the store in memory.
   std::string saveFile;
   // Empty is the project's own.

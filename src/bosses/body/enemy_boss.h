@@ -9,10 +9,12 @@ namespace lark {
 class Enemy_boss : public Unit {
  public:
   ObjectRef HitDian;  // Dian: point. Where melee hits show.
+  bool death = false;
+  bool IsRebound = false;  // It sends her shots back.
 
   void describe(Schema& s) override {
     Unit::describe(s);
-    FIELDS(s, HitDian);
+    FIELDS(s, HitDian, death, IsRebound);
   }
 };
 

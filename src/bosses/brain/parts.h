@@ -6,12 +6,14 @@ namespace lark {
 
 // A piece of a boss that can be broken off, or that turns shots away.
 struct Parts : Component {
-  bool IsSpDef = false;   // Armour: only melee hurts it.
-  bool WUDI = false;      // Wudi: invincible.
-  bool NoBullet = false;  // Shots pass through it.
-  ObjectRef DeadEfDian;   // Dian: point. Where melee hits show.
+  float HP = 10;
+  bool IsRebound = false;  // It sends her shots back.
+  bool IsSpDef = false;    // Armour: only melee hurts it.
+  bool WUDI = false;       // Wudi: invincible.
+  bool NoBullet = false;   // Shots pass through it.
+  ObjectRef DeadEfDian;    // Dian: point. Where melee hits show.
 
-  void describe(Schema& s) override { FIELDS(s, IsSpDef, WUDI, NoBullet, DeadEfDian); }
+  void describe(Schema& s) override { FIELDS(s, HP, IsRebound, IsSpDef, WUDI, NoBullet, DeadEfDian); }
 };
 
 }  // namespace lark

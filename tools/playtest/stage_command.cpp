@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include <charconv>
+#include <ostream>
+
+#include "platform/system/enum_names.h"
+#include "playtest/commands.h"
+#include "playtest/play_stage.h"
+
+namespace lark {
+namespace {
+
+// A shorter quiet is only a breath between two waves.
+constexpr double kShortestLull = 4;
+
+int readStage(const std::string& text) {
+  int stage = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, stage).ptr != end) throw UsageError(fmt::format("there is no stage {}", text));
+  return stage;
+}
+
+Data::Entry entry(const char* key, double number) { return {Data::ofText(key), Report::rounded(number)}; }
+
+Data lullsOf(const StageReport& played) {
+  std::vector<Data> lulls;
+  for (const Stretch& quiet : played.quiet) {
+    if (quiet.seconds() < kShortestLull) continue;
+    lulls.push_back(Data::ofList({Report::rounded(quiet.from), Report::rounded(quiet.to)}));
+  }
+  return Data::ofList(std::move(lulls));
+}
+
+Data hitsOf(const StageReport& played) {
+  std::vector<Data> hits;
+  for (const double time : played.hits) hits.push_back(Report::rounded(time));
+  return Data::ofList(std::move(hits));
+}
+
+}  // namespace
+
+ExitCode runStage(const Request& request, Report& report) {
+  const StageOptions options{.stage = readStage(request.operands.front()),
+                             .rivalLevel = request.rival,
+                             .pilot = request.pilot == "idle" ? Pilot::Mode::Idle : Pilot::Mode::Auto,
+                             .seconds = request.seconds};
+  HeadlessGame game(request.game);
+  const StageReport played = playStage(game, options);
+  report.close(game);
+  for (const std::string& path : played.objectsLeft) request.errors << "left over: " << path << '\n';
+
+  const auto& [median, p99, max] = played.frameMs;
+  report.add("result", Data::ofText(std::string(enumName(played.result))));
+  report.add("lives_lost", played.livesLost);
+  report.add("hits", hitsOf(played));
+  report.add("score", played.score);
+  report.addRounded("battle_seconds", played.battleSeconds);
+  report.addRounded("boss_seconds", played.bossSeconds);
+  report.addRounded("quiet_seconds", played.longestQuiet().seconds());
+  report.addRounded("quiet_from", played.longestQuiet().from);
+  report.add("lulls", lullsOf(played));
+  report.add("frame_ms", Data::ofMap({entry("median", median), entry("p99", p99), entry("max", max)}));
+  report.add("objects_left", static_cast<double>(played.objectsLeft.size()));
+  return played.result == StageReport::Result::won ? ExitCode::Done : ExitCode::NotDone;
+}
+
+}  // namespace lark
