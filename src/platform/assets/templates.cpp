@@ -68,10 +68,12 @@ void Templates::buildAll() {
   }
 }
 
-std::unique_ptr<Object> Templates::buildScene(const std::string& path) {
-  auto top = std::make_unique<Object>(path);
+std::unique_ptr<Object> Templates::buildScene(const std::string& path) { return build(path, assets_->entry(path)); }
+
+std::unique_ptr<Object> Templates::build(const std::string& name, const Data& entry) const {
+  auto top = std::make_unique<Object>(name);
   std::vector<Unread> unread;
-  shape(*top, assets_->entry(path), unread);
+  shape(*top, entry, unread);
   readFields(unread);
   return top;
 }

@@ -30,6 +30,8 @@ class Templates : public Service<Templates> {
   void buildAll();
   // A tree of its own, whose children are to be the roots of the scene.
   std::unique_ptr<Object> buildScene(const std::string& path);
+  // A tree of its own, from an entry that needs no bases or parameters worked out.
+  std::unique_ptr<Object> build(const std::string& name, const Data& entry) const;
 
  private:
   struct Unread {
