@@ -1,0 +1,272 @@
+#include "hero/in_game.h"
+
+#include "core/game.h"
+#include "hero/auto_fire.h"
+#include "hero/battle_button_position.h"
+#include "hero/hp_ui.h"
+#include "hero/panel_teach.h"
+#include "hero/player.h"
+#include "hero/slot_buttons.h"
+#include "platform/input/input.h"
+#include "platform/system/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect.h"
+#include "stage/group_unit.h"
+#include "test_game.h"
+
+namespace lark {
+namespace {
+
+// A battle in which the player has just got control, and nothing can hurt her.
+struct HudBattle : TestGame {
+  explicit HudBattle(int stage = 2, const char* edition = "PC") : TestGame(optionsFor(edition)) {
+    startStage(stage);
+    wait(6.5);
+    heroine().protectFor(1000);
+  }
+
+  static HeadlessOptions optionsFor(const char* edition) {
+    HeadlessOptions options;
+    options.edition = edition;
+    return options;
+  }
+
+  void givePoints(int points) {
+    heroine().levels[Upgrade::Sp] = 4;
+    heroine().SkillPoint = points;
+    hud().skillPointsChanged();
+    frame();
+  }
+
+  // Of the ranged weapon that she fired last.
+  int shotsIn(double seconds) {
+    events.take(EventKind::spawn);
+    wait(seconds);
+    return events.count(EventKind::spawn, heroine().bulletTemplate->templatePath());
+  }
+
+  void touch(int finger, FingerPhase phase, Vec2 at) {
+    input().feed(FingerEvent{finger, phase, at});
+    frame();
+  }
+};
+
+bool isLit(ObjectRef weaponButton) { return weaponButton->get<Button_bullet>().xuanzhong->isActive(); }
+bool looksReady(ObjectRef skillButton) { return skillButton->get<Button_Skill>().SkillButton->isActive(); }
+bool looksCooling(ObjectRef skillButton) { return skillButton->get<Button_Skill>().SkillButton_ef->isActive(); }
+
+int shownCount(std::span<const ObjectRef> widgets) {
+  return static_cast<int>(std::ranges::count_if(widgets, [](ObjectRef each) { return each->isActive(); }));
+}
+
+TEST(SkillButtons, ChargeTheirCostAndAHeldKeyCastsAgainAfterTheCooldown) {
+  struct Case {
+    int stage;
+    Skill skill;
+    const char* key;
+    int cost;
+    float cooldown;
+  };
+  using enum Skill;
+  for (const Case& c : {Case{2, Skill01, "U", 4, 0.5f}, Case{2, Skill02, "I", 5, 3}, Case{2, Skill03, "U", 4, 1},
+                        Case{kRunStage, Skill02, "I", 5, 3}, Case{kRunStage, Skill03, "O", 4, 0.5f}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", skill " << static_cast<int>(c.skill));
+    HudBattle play(c.stage);
+    if (c.skill == Skill03) hud().Skill01Num = Skill03;
+    play.givePoints(c.cost - 1);
+    play.hold(c.key);
+    play.wait(0.2);
+    EXPECT_EQ(heroine().SkillPoint, c.cost - 1);
+
+    play.givePoints(2 * c.cost);
+    EXPECT_EQ(heroine().SkillPoint, c.cost);
+    const double castAt = gameClock().now();
+    ASSERT_TRUE(play.waitUntil([] { return heroine().SkillPoint == 0; }, 5));
+    EXPECT_NEAR(gameClock().now() - castAt, c.cooldown, 0.06);
+  }
+}
+
+TEST(SkillButtons, CountDownWhileCoolingAndStandStillInAPause) {
+  HudBattle play;
+  const ObjectRef button = hud().skillButtons[1][rowOf(Skill::Skill02)];
+  const Label& countdown = *hud().countdownTexts[1];
+  EXPECT_EQ(hud().skillCostTexts[1]->text, "5");
+  EXPECT_FALSE(looksReady(button));
+  play.givePoints(10);
+  EXPECT_TRUE(looksReady(button));
+
+  play.press("I");
+  play.wait(0.5);
+  play.press("Escape");
+  play.wait(5);
+  EXPECT_EQ(countdown.text, "3");
+  play.press("Escape");
+  play.wait(2);
+  EXPECT_EQ(countdown.text, "1");
+  EXPECT_TRUE(looksCooling(button) && !looksReady(button) && countdown.object().isActive());
+  play.wait(1);
+  EXPECT_TRUE(!looksCooling(button) && looksReady(button) && !countdown.object().isActive());
+}
+
+TEST(SkillButtons, Skill4IsCastOnceUntilTheHudComesUpAgainWhichAlsoEndsACutOffCooldown) {
+  HudBattle play(kRunStage);
+  play.givePoints(30);
+  play.hold("P");
+  play.wait(4);
+  play.release("P");
+  EXPECT_EQ(heroine().SkillPoint, 22);
+
+  play.press("I");
+  hud().object().hide();
+  hud().object().show();
+  play.wait(0.5);
+  EXPECT_FALSE(looksCooling(hud().runSkillButtons[rowOf(Skill::Skill02)]));
+  play.press("I");
+  play.press("P");
+  EXPECT_EQ(heroine().SkillPoint, 22 - 5 - 5 - 8);
+}
+
+TEST(SuperButton, IsOfferedFromTenPointsAndStartsTheSuper) {
+  HudBattle play;
+  play.givePoints(9);
+  EXPECT_FALSE(hud().Button_super->isActive());
+  play.givePoints(99);
+  EXPECT_EQ(hud().SkillPointText->text, "30");
+  play.click("Button_super");
+  EXPECT_TRUE(heroine().IsSupre);
+  EXPECT_TRUE(hud().Cutin_hero01->isActive());
+  EXPECT_FALSE(hud().Button_super->isActive());
+}
+
+TEST(AutoSwitches, FireThroughAPauseUntilTheTriggerIsUsed) {
+  HudBattle play;
+  play.click("auto_fire");
+  play.click("auto_melee");
+  play.press("Escape");
+  play.press("Escape");
+  EXPECT_NEAR(play.shotsIn(2), 8, 1);
+  EXPECT_TRUE(isLit(hud().mainIcons[0]));
+
+  play.press("J");
+  EXPECT_EQ(play.shotsIn(1), 0);
+  EXPECT_FALSE(AutoFire::isOn() || isLit(hud().mainIcons[0]));
+  EXPECT_TRUE(Autojinzhan::isOn() && isLit(hud().secondIcons[rowOf(Weapon::Melee)]));
+  play.press("K");
+  EXPECT_FALSE(Autojinzhan::isOn() || isLit(hud().secondIcons[rowOf(Weapon::Melee)]));
+}
+
+TEST(Triggers, OneLetGoDuringAPauseIsNotHeldAfterIt) {
+  HudBattle play;
+  play.hold("K");
+  play.frame();
+  play.press("Escape");
+  play.release("K");
+  play.frame();
+  play.press("Escape");
+  EXPECT_FALSE(hud().Puehing);
+  EXPECT_FALSE(hud().weaponHeld[rowOf(Weapon::Melee)]);
+}
+
+TEST(Triggers, APropWeaponFiresItsAmmunitionAndLeavesTheHud) {
+  HudBattle play;
+  hud().Bullet03Num = Weapon::Bullet06;
+  hud().Bullet_Prop_Number = 3;
+  hud().LoadBulletNum = hud().LoadBulletPropNum = true;
+  play.frame();
+  EXPECT_EQ(hud().BulletNumber->text, "3");
+  EXPECT_TRUE(hud().propIcons[1]->isActive());
+
+  play.hold("H");
+  EXPECT_EQ(play.shotsIn(6), 3);
+  EXPECT_EQ(shownCount(hud().propIcons), 0);
+  EXPECT_FALSE(hud().BulletNumber->object().isActive());
+}
+
+TEST(Tips, StopTimeUntilTheirOwnKeyClosesThem) {
+  struct Case {
+    int tip;
+    const char *wrongKey, *key;
+  };
+  HudBattle play;
+  play.givePoints(10);
+  game().groupUnit->TeachStart = true;
+  for (const Case& c : {Case{1, "J", "Return"}, Case{3, "Escape", "Space"}, Case{2, "Return", "Q"}}) {
+    game().PanelTeach->get<PanelTeach>().showTip(c.tip);
+    play.press(c.wrongKey);
+    play.press(c.wrongKey);
+    EXPECT_TRUE(game().PanelTeach->isActive() && gameClock().scale() == 0) << "tip " << c.tip;
+    play.press(c.key);
+    EXPECT_TRUE(!game().PanelTeach->isActive() && gameClock().scale() > 0) << "tip " << c.tip;
+  }
+  EXPECT_FALSE(game().groupUnit->TeachStart);
+  EXPECT_TRUE(heroine().IsSupre);
+}
+
+TEST(Touch, TheStickAndTheTriggerWorkTogetherAndThroughAChangeOfWeapon) {
+  HudBattle play(2, "Android");
+  const Vec2 trigger = screenCentreOf(play["NormalAtkButton/Bul01"]);
+  const Vec2 changer = screenCentreOf(play["NormalAtkButton/change"]);
+  const float startY = heroine().object().position().y;
+  play.touch(1, FingerPhase::Down, {200, 200});
+  play.touch(2, FingerPhase::Down, trigger);
+  play.touch(1, FingerPhase::Move, {200, 330});
+  EXPECT_NEAR(play.shotsIn(1), 4, 1);
+  EXPECT_GT(heroine().object().position().y, startY + 0.5f);
+
+  play.touch(3, FingerPhase::Down, changer);
+  play.touch(3, FingerPhase::Up, changer);
+  EXPECT_GT(play.shotsIn(1), 0);
+  EXPECT_TRUE(isLit(hud().mainIcons[rowOf(Weapon::Bullet02)]));
+  play.touch(2, FingerPhase::Up, trigger);
+  EXPECT_EQ(play.shotsIn(1), 0);
+}
+
+TEST(Touch, EveryLayoutKeepsItsButtonsApartAndOutOfTheSticksHalf) {
+  for (const int stage : {2, kRunStage}) {
+    HudBattle play(stage, "Android");
+    for (game().SetKeyNum = 0; game().SetKeyNum < 3; ++game().SetKeyNum) {
+      BattleButtonPosition::_BattleButtonPosition->UpdateBtns();
+      play.frame();
+      std::vector<std::pair<Vec2, float>> discs;
+      play["PanelGame/buttons"].forTree([&](Object& widget) {
+        if (!widget.isActive() || !widget.find<Button>()) return;
+        SCOPED_TRACE(testing::Message() << "layout " << game().SetKeyNum << ", " << widget.path());
+        const Vec2 centre = screenCentreOf(widget);
+        const float radius = widget.get<Rect>().size.x / 2 / screenToLocal(widget, centre + Vec2{1, 0}).x;
+        EXPECT_GT(centre.x - radius, screen().size().x / 2);
+        EXPECT_LT(centre.x + radius, screen().size().x);
+        for (const auto& [other, reach] : discs) EXPECT_GT(glm::distance(centre, other), radius + reach);
+        discs.emplace_back(centre, radius);
+      });
+      EXPECT_EQ(discs.size(), stage == kRunStage ? 7u : 5u);
+    }
+  }
+}
+
+TEST(Hearts, ShowHerHpInsideTheFramesOfHerLevel) {
+  HudBattle play(16);
+  EXPECT_EQ(shownCount(hud().HpUI->frames), 6);
+  for (const auto& [hp, hearts] : {std::pair{4.0f, 4}, {0.5f, 1}, {9.0f, 6}}) {
+    heroine().HP = hp;
+    game().LoadHp = true;
+    play.wait(0.1);
+    EXPECT_EQ(shownCount(hud().HpUI->hearts), hearts) << hp;
+  }
+}
+
+TEST(Warnings, ComeAndGo) {
+  HudBattle play;
+  for (const int side : {0, 3, 5}) hud().Tips_On(side);
+  game().IsWarning = game().CanBeCareful = true;
+  play.wait(0.5);
+  EXPECT_EQ(shownCount(hud().sideWarnings), 1);
+  EXPECT_TRUE(play["Tips_lift"].isActive() && hud().BeCareful->isActive());
+  EXPECT_TRUE(heroine().object().findBelow("UI_Tips_Warning"));
+  play.wait(3);
+  EXPECT_EQ(shownCount(hud().sideWarnings), 0);
+  EXPECT_FALSE(hud().BeCareful->isActive() || heroine().object().findBelow("UI_Tips_Warning"));
+}
+
+}  // namespace
+}  // namespace lark
