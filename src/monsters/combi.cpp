@@ -4,7 +4,6 @@
 
 #include "core/game.h"
 #include "monsters/enemy.h"
-#include "monsters/in_scenery.h"
 #include "monsters/trap.h"
 #include "platform/script.h"
 #include "stage/unit_manager.h"
@@ -31,7 +30,6 @@ void Combi::describe(Schema& s) {
 
 void Combi::onCreate() {
   InitSpeed = speed;
-  carriedByScenery_ = InScenery::holds(object());
 }
 
 void Combi::onEnable() {
@@ -39,16 +37,13 @@ void Combi::onEnable() {
   returnMembers();
   a_dead = b_dead = manned_ = false;
   speed = InitSpeed;
-  if (PositsonNoMove || carriedByScenery_) return;
+  if (PositsonNoMove) return;
   initY = randomFloat(min, max);
   object().setLocalPosition({0, initY, 0});
 }
 
 void Combi::onFrame(float dt) {
-  if (!manned_) {
-    if (carriedByScenery_ && !InScenery::isNearView(object().position())) return;
-    spawnMembers();
-  }
+  if (!manned_) spawnMembers();
   object().moveBy({-speed * dt, 0, 0});
   if (combi != COMBI::Combi_WenziAndQingwa) return;
 

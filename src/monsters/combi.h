@@ -31,7 +31,6 @@ class Combi : public Component {
   void returnMembers();
 
   std::uint32_t aLife_ = 0, bLife_ = 0;
-  bool carriedByScenery_ = false;
   bool manned_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "monsters/combi.h"
 #include "monsters/enemy.h"
 #include "monsters/falling_pieces.h"
-#include "monsters/in_scenery.h"
 #include "monsters/launcher.h"
 #include "monsters/spawning_pieces.h"
 #include "monsters/testing.h"
@@ -18,7 +17,6 @@ namespace lark {
 void addMonsterComponents(ComponentRegistry& registry) {
   registry.add<Enemy, Unit>("Enemy");
   registry.add<Combi>("Combi");
-  registry.add<InScenery>("InScenery");
   registry.add<Trap, Unit>("Trap");
   registry.add<Launcher>("Launcher");
   registry.add<Pinned>("Pinned");

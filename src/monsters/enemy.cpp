@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/sound.h"
-#include "monsters/in_scenery.h"
 #include "monsters/species/species.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
@@ -31,8 +30,6 @@ bool keepsItsPlace(AttackType kind) {
 void Enemy::onCreate() {
   ani = object().get<Animator>();
   rigibody = object().get<Body>();
-  carriedByScenery_ = InScenery::holds(carrier());
-  if (carriedByScenery_) IsInBg = PositsonNoMove = awaitsView = true;
 
   const auto* box = object().find<BoxCollider>();
   fresh_ = {.life = *this,
@@ -48,7 +45,7 @@ void Enemy::onCreate() {
 
 void Enemy::onEnable() {
   Init();
-  if (attacktype == AttackType::Qingwa && !awaitsView) Sound::PlayAudioByName("se_monster_qingwa");
+  if (attacktype == AttackType::Qingwa) Sound::PlayAudioByName("se_monster_qingwa");
 }
 
 void Enemy::Init() {
@@ -64,9 +61,9 @@ void Enemy::Init() {
     object().setLocalRotation(fresh_.pose.rotation);
     object().setLocalScale(fresh_.pose.scale);
   }
-  rigibody->kinematic = fresh_.kinematic || awaitsView;
+  rigibody->kinematic = fresh_.kinematic;
   if (auto* box = object().find<BoxCollider>()) box->trigger = fresh_.boxIsTrigger;
-  setTouchable(!awaitsView);
+  setTouchable(true);
   if (auto* look = object().find<Sprite>()) look->flash = 0;
 }
 
@@ -115,24 +112,11 @@ void Enemy::onFrame(float) {
 
 void Enemy::onStep(float) {
   CanStart_();
-  if (carriedByScenery_) followView();
-  if (death || awaitsView) return;
+  if (death) return;
   move();
   playSpecies(*this);
   if (combi == COMBI::Combi_wenzifeitian) Combi_Wenzifeitian();
   if (combi == COMBI::Combi_qingwafeitian) Combi_Qingwafeitian();
-}
-
-void Enemy::followView() {
-  const Vec3 position = object().position();
-  if (!awaitsView) {
-    if (!IsSupMonster && InScenery::isFarFromView(position)) remove(carrier());
-  } else if (InScenery::isNearView(position)) {
-    awaitsView = false;
-    rigibody->kinematic = fresh_.kinematic;
-    setTouchable(true);
-    if (attacktype == AttackType::Qingwa) Sound::PlayAudioByName("se_monster_qingwa");
-  }
 }
 
 bool Enemy::onScreen() const { return isOnScreen(object().position()); }

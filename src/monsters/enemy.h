@@ -171,12 +171,10 @@ class Enemy : public Unit, public EnemyLife {
 
   void applyDifficulty();
   void setTouchable(bool touchable);
-  void followView();
   void move();
 
   Fresh fresh_;
   ObjectRef defence_;
-  bool carriedByScenery_ = false;
 };
 
 }  // namespace lark

@@ -101,7 +101,6 @@ Object& floatLabel(const Enemy& monster, ObjectRef label, ObjectRef chineseLabel
 }  // namespace
 
 void Enemy::onTriggerEnter(Collider& collider) {
-  if (awaitsView) return;
   const Object& other = collider.object();
   if (other.tag == "MustDead") object().destroy();
   if (AtHeroIsDead && other.find<Player>()) Die();
@@ -117,7 +116,7 @@ void Enemy::onTriggerEnter(Collider& collider) {
 
 void Enemy::onTriggerStay(Collider& collider) {
   const auto* shot = collider.object().find<Element>();
-  if (death || awaitsView || !shot || shot->side_sup != SIDE_sup::PB02_a3_sup) return;
+  if (death || !shot || shot->side_sup != SIDE_sup::PB02_a3_sup) return;
   StayTime += frameTime();
   if (StayTime < kLingeringHitPeriod) return;
   StayTime = 0;

@@ -29,7 +29,6 @@ struct EnemyLife {
   PlayType playtype = PlayType::NORMAL;
   bool death = false;
   bool CanStart = true;     // It has yet to be placed.
-  bool awaitsView = false;  // Scenery is still carrying it toward the screen.
   float initY = 0;
   std::array<bool, 4> supMonsterDead{};  // The gates of the stage that a super monster's death opens.
 

@@ -6,7 +6,7 @@
 namespace lark {
 
 void EnemyLife::describeLife(Schema& s) {
-  FIELDS(s, playtype, death, CanStart, awaitsView, initY, BulletSP, DeadSP_Random, Random_porp, Random_porp_A_a);
+  FIELDS(s, playtype, death, CanStart, initY, BulletSP, DeadSP_Random, Random_porp, Random_porp_A_a);
   s.family("SupMonsterDead##", supMonsterDead);
   FIELDS(s, isflying, isfloating, isfloating2, HuoniaoStartTime, HaveHeroPosition, ToHeroRot);
   FIELDS(s, Attacking, DropAttackstart, IsRebound, skill01_CanHit, skill02_CanHit, skill03_CanHit, StayTime);

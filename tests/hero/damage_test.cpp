@@ -21,10 +21,10 @@ TEST(Damage, EachKindOfContactCostsItsHp) {
   for (const Case& c : {
            Case{kThorn, 1},
            Case{"layer: enemy, tag: Parts", 1},
-           Case{"layer: enemy, Enemy: {enabled: false}", 1},
+           Case{"layer: enemy, Animator: {}, Body: {kinematic: true}, Enemy: {enabled: false}", 1},
            Case{"layer: enemy, Enemy_boss: {enabled: false}", 1},
            Case{"layer: enemy, tag: ATKCollider", 0},
-           Case{"layer: enemy, tag: ATKCollider, Enemy: {enabled: false}", 2},
+           Case{"layer: enemy, tag: ATKCollider, Animator: {}, Body: {kinematic: true}, Enemy: {enabled: false}", 2},
            Case{"layer: trap, Trap: {enabled: false, attacktype: Trap_Normal, Power: 3}", 3},
            Case{"layer: trap, Trap: {enabled: false, attacktype: Trap_NoMove, Power: 3}", 0},
            Case{"layer: enemyShot, Element_Monster: {side: ENEMY, Power: 2}", 2},
@@ -59,7 +59,7 @@ TEST(Damage, AHitMakesHerBlinkAndSparesHerForASecond) {
 }
 
 TEST(Death, TakesOneLifeHoweverManyRulesAContactMatches) {
-  for (const char* thing : {"layer: enemy, tag: ATKCollider, Enemy: {enabled: false}",
+  for (const char* thing : {"layer: enemy, tag: ATKCollider, Animator: {}, Body: {kinematic: true}, Enemy: {enabled: false}",
                             "layer: enemy, tag: dead, Enemy_boss: {enabled: false}"}) {
     TestFlight play;
     heroine().HP = 1;

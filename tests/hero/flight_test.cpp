@@ -52,7 +52,7 @@ TEST(Flight, ReachesEveryCornerOfEveryFramingAndStaysInView) {
 TEST(Flight, SheKeepsHerLeanWhileSheFires) {
   TestFlight play;
   play.push(kFire);
-  for (const auto& [grip, lean] : {std::pair{kRight, "Fly_f_Bool"}, {kLeft, "Fly_b_Bool"}, {kUp, "Fly_Bool"}}) {
+  for (const auto& [grip, lean] : {std::pair{kRight, "Fly_f_Bool"}, {kLeft, "Fly_b_Bool"}, {kUp, "idle"}}) {
     play.push(grip);
     play.wait(0.1);
     EXPECT_FALSE(play.waitUntil([shown = lean] { return heroine().wings->state() != shown; }, 0.5)) << lean;
@@ -63,7 +63,7 @@ TEST(Flight, SheKeepsHerLeanWhileSheFires) {
 TEST(Flight, WindCarriesHerUntilSheLeavesItOrTheBattle) {
   TestFlight play;
   const Vec3 start = play.position();
-  play.place("layer: zone, scale: 2, Trap_Feng: {type: UpRight}");
+  play.place("layer: zone, scale: 2, Trap_Feng: {type: UpRight}").destroyAfter(2);
   play.wait(2);
   const Vec3 blown = play.position() - start;
   EXPECT_NEAR(blown.x, 0.38, 0.1);

@@ -38,6 +38,7 @@ struct Meeting : TestWorld {
   }
 
   static constexpr char kYaml[] = R"(
+Settings/tags: [ATKCollider, dead, BulletDead]
 Scene/start:
   children:
     camera: {{position: [0, 0, -10], Camera: {{}}, CameraShake: {{enabled: false}}}}
@@ -45,7 +46,7 @@ Scene/start:
 hit: {{}}
 glance: {{}}
 shot: {{BoxCollider: {{}}, Element: {{HitEffect: hit, NoHitEffect: glance, CanShake: true, {}}}}}
-target: {{BoxCollider: {{}}, children: {{point: {{position: [0.3, 0]}}}}, {}}}
+target: {{BoxCollider: {{}}, Animator: {{}}, Body: {{kinematic: true}}, children: {{point: {{position: [0.3, 0]}}}}, {}}}
 )";
 
   Object& target;
@@ -79,8 +80,8 @@ TEST(ShotContact, EndsShowsAndShakesByShotAndTarget) {
       {"side: Nodead", kArmour, "glance ends"},
       {"side: PLAYERSKILL01", kArmour, "glance ends"},
       {"side: PLAYERSKILL02", kArmour, "flies"},
-      {"side: PLAYER", "Parts: {enabled: false}", "hit ends"},
-      {"side: PLAYER", "Parts: {enabled: false, NoBullet: true}", "flies"},
+      {"side: PLAYER", "Parts: {enabled: false, WUDI: false}", "hit ends"},
+      {"side: PLAYER", "Parts: {enabled: false, NoBullet: true, WUDI: false}", "flies"},
       {"side: PLAYER", "Parts: {enabled: false, NoBullet: true, WUDI: true}", "glance ends"},
 
       {"side: PLAYER", "Trap: {enabled: false, attacktype: Trap_Normal}", "glance ends"},

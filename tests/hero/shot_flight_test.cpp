@@ -4,6 +4,7 @@
 #include "hero/player.h"
 #include "platform/assets/asset_library.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "test_game.h"
 
 namespace lark {
@@ -21,8 +22,8 @@ struct EmptySky : TestGame {
   // Whatever has been spawned and is still about.
   static std::vector<std::string> strays(std::string_view prefix) {
     std::vector<std::string> found;
-    for (const std::string& path : sharedAssets()->paths(prefix)) {
-      if (findObject(loadTemplate(path).name)) found.push_back(path);
+    for (const Object* root : Scene::current().roots()) {
+      if (root->templatePath().starts_with(prefix)) found.push_back(root->templatePath());
     }
     return found;
   }
@@ -72,6 +73,7 @@ TEST(ShotFlight, EachOfHerKindsKeepsItsCourseAndItsTime) {
       {{PLAYER07, PLAYER07_SUP}, 0.8f, 0, 4},
   };
   EmptySky sky;
+  sky["shot_stop"].hide();
   for (const Flight& flight : flights) {
     for (SIDE side : flight.sides) {
       SCOPED_TRACE(enumName(side));
