@@ -28,9 +28,7 @@ void Combi::describe(Schema& s) {
   FIELDS(s, combi, aObg, bObg, a, b, a_dead, b_dead, speed, InitSpeed, PositsonNoMove, min, max, initY);
 }
 
-void Combi::onCreate() {
-  InitSpeed = speed;
-}
+void Combi::onCreate() { InitSpeed = speed; }
 
 void Combi::onEnable() {
   forgetThoseGone();

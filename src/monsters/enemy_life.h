@@ -28,7 +28,7 @@ enum class COMBI { NORMAL, Combi_wenzifeitian, Combi_qingwafeitian, Combi_WenziA
 struct EnemyLife {
   PlayType playtype = PlayType::NORMAL;
   bool death = false;
-  bool CanStart = true;     // It has yet to be placed.
+  bool CanStart = true;  // It has yet to be placed.
   float initY = 0;
   std::array<bool, 4> supMonsterDead{};  // The gates of the stage that a super monster's death opens.
 

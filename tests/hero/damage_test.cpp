@@ -59,8 +59,9 @@ TEST(Damage, AHitMakesHerBlinkAndSparesHerForASecond) {
 }
 
 TEST(Death, TakesOneLifeHoweverManyRulesAContactMatches) {
-  for (const char* thing : {"layer: enemy, tag: ATKCollider, Animator: {}, Body: {kinematic: true}, Enemy: {enabled: false}",
-                            "layer: enemy, tag: dead, Enemy_boss: {enabled: false}"}) {
+  for (const char* thing :
+       {"layer: enemy, tag: ATKCollider, Animator: {}, Body: {kinematic: true}, Enemy: {enabled: false}",
+        "layer: enemy, tag: dead, Enemy_boss: {enabled: false}"}) {
     TestFlight play;
     heroine().HP = 1;
     play.brush(thing);

@@ -34,7 +34,8 @@ TEST(Flight, ReachesEveryCornerOfEveryFramingAndStaysInView) {
     for (const Framing framing : {Framing::Close, Framing::Boss, Framing::Stage, Framing::Wide}) {
       CameraShake::IScam_atk(framing);
       for (const auto& [across, along] : {std::pair{kLeft, kUp}, {kRight, kDown}}) {
-        SCOPED_TRACE(testing::Message() << width << " wide, framing " << static_cast<int>(framing) << ", " << along.key);
+        SCOPED_TRACE(testing::Message() << width << " wide, framing " << static_cast<int>(framing) << ", "
+                                        << along.key);
         play.push(across);
         play.holdFor(along, 6);
         play.push(across, false);
@@ -120,10 +121,11 @@ TEST(Running, SheLandsJumpsRollsAndFliesAgain) {
 TEST(Heroine, HasAClipForEveryPoseThatIsAskedOfHer) {
   TestFlight play;
   for (const char* pose :
-       {"Idle", "Open", "Fly", "Fly_f", "Fly_b", "run", "Run", "Run_f", "Run_b", "Jump_up", "Jump_dowm", "Jump_down", "Jump_roll",
-        "Jump_roll_b", "Jump_roll2", "Jump_roll3", "Attack01", "Attack02", "Attack03", "Attack03_1", "Attack03_2", "Attack03_3",
-        "Attack03_4", "Attack03_5", "Attack04", "Skill01", "Skill02", "Skill03", "Skill04", "Super", "Hit_fly", "Hit_run", "Dead",
-        "Fly_win", "WinToFly"}) {
+       {"Idle",       "Open",       "Fly",        "Fly_f",     "Fly_b",     "run",        "Run",
+        "Run_f",      "Run_b",      "Jump_up",    "Jump_dowm", "Jump_down", "Jump_roll",  "Jump_roll_b",
+        "Jump_roll2", "Jump_roll3", "Attack01",   "Attack02",  "Attack03",  "Attack03_1", "Attack03_2",
+        "Attack03_3", "Attack03_4", "Attack03_5", "Attack04",  "Skill01",   "Skill02",    "Skill03",
+        "Skill04",    "Super",      "Hit_fly",    "Hit_run",   "Dead",      "Fly_win",    "WinToFly"}) {
     heroine().ani->play(pose == std::string("Dead") ? "Open" : "Dead");
     const std::string before = heroine().ani->state();
     heroine().ani->play(pose);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kBurstSeconds = 4;
 
-int spawned(const TestFlight& play, ObjectRef shot) { return play.events.count(EventKind::spawn, shot->templatePath()); }
+int spawned(const TestFlight& play, ObjectRef shot) {
+  return play.events.count(EventKind::spawn, shot->templatePath());
+}
 
 // A shot waits for the next frame, so the rate is a little under the one asked for.
 auto isAboutPerSecond(double rate) {
@@ -28,7 +30,8 @@ TEST(Weapons, EachMainKindFiresAtTheRateOfItsLevel) {
         play.holdFor(kFire, kBurstSeconds);
         play.wait(1);
         const int slot = slotOf(weapon);
-        EXPECT_THAT(spawned(play, heroine().mainShots[slot].byAttribute[0].plain), isAboutPerSecond(kRates[slot][level]))
+        EXPECT_THAT(spawned(play, heroine().mainShots[slot].byAttribute[0].plain),
+                    isAboutPerSecond(kRates[slot][level]))
             << "kind " << static_cast<int>(weapon) << ", level " << level;
         play.tap(kChange);
       }
@@ -96,7 +99,8 @@ TEST(Weapons, ALevelIsBoughtOnlyWithEnoughScoreAndUpToTheTop) {
     int score, level, change;
   };
   TestFlight play;
-  for (const Case& c : {Case{Weapon::Bullet02, 4, 1, 2}, Case{Weapon::Bullet01, 99, 3, 93}, Case{Weapon::Melee, 13, 2, 0}}) {
+  for (const Case& c :
+       {Case{Weapon::Bullet02, 4, 1, 2}, Case{Weapon::Bullet01, 99, 3, 93}, Case{Weapon::Melee, 13, 2, 0}}) {
     game().score_Weapon = c.score;
     for (int press = 0; press < 5; ++press) heroine().buyLevel(c.weapon);
     EXPECT_EQ(heroine().levels[upgradeOf(c.weapon)], c.level);

@@ -59,15 +59,41 @@ TEST(Species, EachComesIntoViewDoesItsThingAndLeavesInBothOfTwoLives) {
     float climb = 0, fall = 0;  // At least.
   };
   const Case cases[] = {
-      {"yabaobao", "", 0.5f}, {"qingwa", "", 1.5f}, {"xiaohuohu", "Shot/foxfire", 1.5f}, {"bangchuixiong", "", 2},
-      {"bugou", "", 0.7f}, {"tunshu", "", 1}, {"luoshici", "", 0, 3}, {"luoshi", "", 0, 2},
-      {"tiaotiaojinyu", "Shot/spit", 1.5f}, {"jianyu", "Effect/splash", 1}, {"haidan"},
-      {"baoligouyao", "Shot/bone"}, {"gouguai", "Shot/falling"}, {"dazuibaeyu"}, {"dazuibaeyu(2)", "", 2},
-      {"yeyaqun"}, {"yeya"}, {"maotuanmianyang", "Shot/wool"}, {"fengniu"}, {"feishu"}, {"yanshu"}, {"meiqi"},
-      {"huojianniao", "Shot/spark_down"}, {"ciwei", "Shot/aimed_needle"}, {"ciwei_boss", "Shot/aimed_needle"},
-      {"xiguaxiong", "Shot/seed"}, {"lantuzi", "Shot/homing"}, {"hongtuzi", "Shot/dynamite"}, {"she", "Shot/venom"},
-      {"juxi", "Shot/foxfire"}, {"piti", "Shot/bubble"}, {"dajinyu", "Shot/aimed"}, {"dianman", "Shot/zap"},
-      {"midaiwu", "Shot/whirling"}, {"bianfu", "Shot/floating"},
+      {"yabaobao", "", 0.5f},
+      {"qingwa", "", 1.5f},
+      {"xiaohuohu", "Shot/foxfire", 1.5f},
+      {"bangchuixiong", "", 2},
+      {"bugou", "", 0.7f},
+      {"tunshu", "", 1},
+      {"luoshici", "", 0, 3},
+      {"luoshi", "", 0, 2},
+      {"tiaotiaojinyu", "Shot/spit", 1.5f},
+      {"jianyu", "Effect/splash", 1},
+      {"haidan"},
+      {"baoligouyao", "Shot/bone"},
+      {"gouguai", "Shot/falling"},
+      {"dazuibaeyu"},
+      {"dazuibaeyu(2)", "", 2},
+      {"yeyaqun"},
+      {"yeya"},
+      {"maotuanmianyang", "Shot/wool"},
+      {"fengniu"},
+      {"feishu"},
+      {"yanshu"},
+      {"meiqi"},
+      {"huojianniao", "Shot/spark_down"},
+      {"ciwei", "Shot/aimed_needle"},
+      {"ciwei_boss", "Shot/aimed_needle"},
+      {"xiguaxiong", "Shot/seed"},
+      {"lantuzi", "Shot/homing"},
+      {"hongtuzi", "Shot/dynamite"},
+      {"she", "Shot/venom"},
+      {"juxi", "Shot/foxfire"},
+      {"piti", "Shot/bubble"},
+      {"dajinyu", "Shot/aimed"},
+      {"dianman", "Shot/zap"},
+      {"midaiwu", "Shot/whirling"},
+      {"bianfu", "Shot/floating"},
   };
   TestGame play;
   clearField(play);
@@ -92,7 +118,8 @@ TEST(Species, TheSwordfishLeapsAgainAtAnyFrameRate) {
     clearField(play);
     live(play, "jianyu");
     // Five seconds of leaps that last from 1 to 1.7 s.
-    EXPECT_THAT(play.events.count(EventKind::spawn, "Effect/splash"), testing::AllOf(testing::Ge(3), testing::Le(5))) << fps;
+    EXPECT_THAT(play.events.count(EventKind::spawn, "Effect/splash"), testing::AllOf(testing::Ge(3), testing::Le(5)))
+        << fps;
   }
 }
 
