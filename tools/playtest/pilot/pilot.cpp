@@ -65,9 +65,11 @@ void Pilot::decide() {
 
   const Flight flight = flightOf(heroine(), sight_.view());
   const Intent intent = tactics_.decide(flight, sight_);
-  route_ = planner_.plan(flight, intent.goal, sight_.things());
+  route_ = planner_.plan(flight, intent.goal, tells_.withThreats(sight_));
 
-  if (intent.fire) triggers_.insert(kFireKey);
+  // A change of screen can stop the gun under a held key.
+  const bool jammed = held_.contains(kFireKey) && !hud().Bullet_Fireing;
+  if (intent.fire && !jammed) triggers_.insert(kFireKey);
   if (intent.melee) triggers_.insert(kMeleeKey);
   if (!intent.worthASkill) return;
   if (hud().Bullet_Prop_Number > 0) triggers_.insert(kPropKey);

@@ -7,6 +7,7 @@
 #include "playtest/pilot/route.h"
 #include "playtest/pilot/sight.h"
 #include "playtest/pilot/tactics.h"
+#include "playtest/pilot/tells.h"
 
 namespace lark {
 
@@ -40,6 +41,7 @@ class Pilot {
   HeadlessGame& game_;
   Mode mode_;
   Sight sight_;
+  Tells tells_;
   Tactics tactics_;
   RoutePlanner planner_;
 

@@ -39,7 +39,7 @@ RoutePlanner::Route RoutePlanner::plan(const Flight& flight, const Goal& goal, s
   for (int leg = kLegs; leg >= 1; --leg) {
     priceDistance(leg, goal);
     for (const Thing& thing : things) {
-      if (thing.harm > 0) priceHazard(leg, thing);
+      if (thing.harm > 0 && thing.age >= kReactionTime) priceHazard(leg, thing);
     }
     if (leg < kLegs) addCheapestWayOn(leg);
   }

@@ -34,6 +34,9 @@ struct Nature {
 
 Nature natureOf(const Collider& collider);
 
+// She dodges nothing that she has known of for less than this. With her ten looks a second, that is a quarter of one.
+inline constexpr float kReactionTime = 0.15f;
+
 // A collider on the screen, and how it was seen to move.
 struct Thing : Nature {
   Ref<Collider> collider;

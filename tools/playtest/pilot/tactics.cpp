@@ -56,11 +56,31 @@ float appealOf(const Thing& thing, const Flight& flight) {
   return 5.5f - std::abs(away.y) - away.x * 0.3f;
 }
 
-// Ahead of a drifting pick-up, by as long as it takes her to get there.
 Goal meet(const Thing& thing) { return {thing.outline.center, thing.velocity * 0.5f}; }
 
 Goal waitingPosition(const Flight& flight) {
   return {{glm::mix(flight.zone.min.x, flight.zone.max.x, 0.25f), flight.zone.center().y}};
+}
+
+// The planner looks too little ahead to find the way round something tall, so it is sent to the far corner first.
+Goal detour(const Goal& goal, const Flight& flight, const Sight& sight) {
+  constexpr float kTall = 0.9f, kClearance = 0.35f;
+  const Vec2 from = flight.position, to = glm::clamp(goal.position, flight.zone.min, flight.zone.max);
+  for (const Thing& thing : sight.things()) {
+    const Bounds box = thing.outline.bounds();
+    const bool leftward = from.x > box.min.x - flight.radius && to.x < box.min.x - flight.radius;
+    const bool rightward = from.x < box.max.x + flight.radius && to.x > box.max.x + flight.radius;
+    if (thing.harm == 0 || box.size().y < kTall || !(leftward || rightward)) continue;
+    if (to.y > box.max.y || to.y < box.min.y) continue;
+
+    const float above = box.max.y + kClearance, below = box.min.y - kClearance;
+    const bool roomAbove = box.max.y + flight.radius < flight.zone.max.y;
+    const bool roomBelow = box.min.y - flight.radius > flight.zone.min.y;
+    if (!roomAbove && !roomBelow) continue;
+    const bool over = roomAbove && (!roomBelow || from.y > box.center().y);
+    return {{leftward ? box.min.x - 2 * kClearance : box.max.x + 2 * kClearance, over ? above : below}};
+  }
+  return goal;
 }
 
 }  // namespace
@@ -71,6 +91,7 @@ Intent Tactics::decide(const Flight& flight, const Sight& sight) {
     follow(*chosen);
     intent.goal = chosen->foe ? attackPosition(flight, sight, *chosen) : meet(*chosen);
   }
+  intent.goal = detour(intent.goal, flight, sight);
 
   int ahead = 0;
   bool mirrorNear = false;
