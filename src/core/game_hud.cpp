@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/widgets.h"
+#include "frontend/panel_level_up.h"
 #include "hero/hp_ui.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
@@ -47,11 +48,7 @@ void Game::drawWeaponPrices() {
   const Upgrades& levels = heroine().levels;
   for (int row = 0; const Weapon weapon : kUpgradableWeapons) {
     const Upgrade upgrade = upgradeOf(weapon);
-    if (const std::optional<int> price = levels.nextPrice(upgrade)) {
-      setText(weaponPriceTexts[row], *price);
-    } else {
-      setText(weaponPriceTexts[row], LanguageNum == UILanguage::zh_CN ? "满级" : "max");
-    }
+    setText(weaponPriceTexts[row], priceText(upgrade));
     // The texts are in the shop's order, the buttons in the order of the kinds.
     setShown(weaponUpgradeButtons[static_cast<int>(weapon) - 1], levels.canAfford(upgrade, score_Weapon));
     ++row;

@@ -6,7 +6,6 @@
 #include "frontend/level_select.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
-#include "platform/audio/audio_source.h"
 #include "platform/script.h"
 #include "platform/system/store.h"
 #include "platform/ui/slider.h"
@@ -14,7 +13,6 @@
 namespace lark {
 namespace {
 
-constexpr int kFullVolume = 100;
 constexpr int kNewGameScore = 10;
 constexpr int kOpenAllScore = 900;
 
@@ -39,8 +37,6 @@ void forEachSlot(auto visit) {
   visit(SaveKey::Skill02Num, hud().Skill02Num, Skill::Skill02);
 }
 
-float volumeOf(int percent) { return static_cast<float>(percent) / kFullVolume; }
-
 }  // namespace
 
 // --- Reading
@@ -50,15 +46,14 @@ void Game::loadSettings() {
   SaveData::Load();
   FirstStartNum = SaveData::get(SaveKey::FirstStartNum);
   if (FirstStartNum == 0) {
-    SaveData::set(SaveKey::MusicNum, kFullVolume);
-    SaveData::set(SaveKey::AudioNum, kFullVolume);
+    SaveData::set(SaveKey::MusicNum, Sound::kFullVolume);
+    SaveData::set(SaveKey::AudioNum, Sound::kFullVolume);
     SaveData::Save();
   }
-  MusicNum = SaveData::get(SaveKey::MusicNum, kFullVolume);
-  AudioNum = SaveData::get(SaveKey::AudioNum, kFullVolume);
-  Sound& sound = *Sound::_instance;
-  sound.audiosource->volume = sound.audiosource2->volume = volumeOf(MusicNum);
-  sound.audiosourceSE->volume = volumeOf(AudioNum);
+  MusicNum = SaveData::get(SaveKey::MusicNum, Sound::kFullVolume);
+  AudioNum = SaveData::get(SaveKey::AudioNum, Sound::kFullVolume);
+  Sound::setMusicPercent(MusicNum);
+  Sound::setEffectsPercent(AudioNum);
 
   DL = SaveData::get<Difficulty>(SaveKey::DL);
   SetKeyNum = SaveData::get(SaveKey::SetKeyNum);

@@ -14,6 +14,8 @@ void playLooping(AudioSource& source, SoundName clip) {
   source.play();
 }
 
+float volumeOf(int percent) { return static_cast<float>(percent) / Sound::kFullVolume; }
+
 }  // namespace
 
 void Sound::PlayAudioByName(std::string_view name) { audio().playOnce(name, _instance->audiosourceSE->volume); }
@@ -27,6 +29,12 @@ void Sound::PlayMusicByName(std::string_view name) { playLooping(*_instance->aud
 void Sound::PlayMusicByName2(const SoundName& clip) { playLooping(*_instance->audiosource2, clip); }
 
 void Sound::PlayAudioVolume(float musicVolume) { _instance->audiosource->volume = musicVolume; }
+
+void Sound::setMusicPercent(int percent) {
+  _instance->audiosource->volume = _instance->audiosource2->volume = volumeOf(percent);
+}
+
+void Sound::setEffectsPercent(int percent) { _instance->audiosourceSE->volume = volumeOf(percent); }
 
 void Sound::describe(Schema& s) {
   FIELDS(s, audiosource, audiosource2, audiosourceSE);

@@ -13,6 +13,8 @@ class AudioSource;
 // Plays the game's music and effects by name. A name without a clip plays nothing.
 class Sound : public Component {
  public:
+  static constexpr int kFullVolume = 100;
+
   static inline Ref<Sound> _instance;
 
   Ref<AudioSource> audiosource;    // The music.
@@ -26,6 +28,8 @@ class Sound : public Component {
   static void PlayMusicByName(std::string_view name);
   static void PlayMusicByName2(const SoundName& clip);
   static void PlayAudioVolume(float musicVolume);
+  static void setMusicPercent(int percent);
+  static void setEffectsPercent(int percent);
 
   void describe(Schema& s) override;
   void onLoad() override { _instance = this; }

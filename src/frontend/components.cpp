@@ -8,7 +8,10 @@
 #include "frontend/level_select.h"
 #include "frontend/login.h"
 #include "frontend/panel_level_up.h"
+#include "frontend/panel_level_up_sure.h"
+#include "frontend/panel_pause.h"
 #include "frontend/set.h"
+#include "frontend/settings.h"
 #include "platform/scene/component_registry.h"
 
 namespace lark {
@@ -36,7 +39,16 @@ void addFrontendComponents(ComponentRegistry& registry) {
   registry.add<PanelChallenge>("PanelChallenge");
   registry.add<PanelChallenge_Open>("PanelChallenge_Open");
   registry.add<Set>("Set");
+  registry.add<SetSound>("SetSound");
+  registry.add<SetScreen>("SetScreen");
+  registry.add<SetKey_phone>("SetKey_phone");
+  registry.add<Set_Difficulty>("Set_Difficulty");
+  registry.add<TouchMode>("TouchMode");
+  registry.add<PanelPause>("PanelPause");
   registry.add<PanelLevelUp>("PanelLevelUp");
+  registry.add<PanelLevelUp_BAndS_button>("PanelLevelUp_BAndS_button");
+  registry.add<PanelLevelUp_Sure>("PanelLevelUp_Sure");
+  registry.add<PanelLevelUp_Sure_p>("PanelLevelUp_Sure_p");
 }
 
 }  // namespace lark

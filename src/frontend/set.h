@@ -12,6 +12,8 @@ class Set : public Component {
 
   void TouchSetButton();
   void CloseSetPlane();
+  // Opens the player's account with the publisher.
+  void TouchVelmoButton();
   // Goes back to the title, so that every panel is shown afresh in that language.
   void changeLanguage(UILanguage language);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/touch_stick.h"
 
@@ -44,6 +45,7 @@ void addPlatformComponents(ComponentRegistry& registry) {
   registry.add<Slider>("Slider");
   registry.add<Button, Touchable, Graphic>("Button");
   registry.add<Mask, Touchable, Graphic>("Mask");
+  registry.add<ScrollBar, Touchable, Graphic>("ScrollBar");
   registry.add<TouchStick, Touchable, Graphic>("TouchStick");
 
   // Sound

@@ -55,6 +55,9 @@ TEST_F(MenuWalk, KeysAloneLeadIntoTheFirstStageAndBack) {
     press Escape
     wait 0.5
     get time scale
+    # Past Controls and Volume
+    press Down
+    press Down
     press Down
     press Return
     wait 2.5

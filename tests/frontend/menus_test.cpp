@@ -5,29 +5,15 @@
 #include "frontend/language.h"
 #include "frontend/level_select.h"
 #include "frontend/login.h"
+#include "level_select_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/captions.h"
 #include "platform/ui/focus.h"
-#include "test_game.h"
 
 namespace lark {
 namespace {
 
 using Status = Game::GAME_STATUS;
-
-// The level select, entered from a save with these values.
-struct LevelSelect : TestGame {
-  explicit LevelSelect(std::map<std::string, double> stored = {}) : TestGame({.stored = withOpeningSeen(stored)}) {
-    reachTitle();
-    Login::_login->StartInGame();
-    wait(0.5);
-  }
-
-  static std::map<std::string, double> withOpeningSeen(std::map<std::string, double> stored) {
-    stored["SAVE_FirstStartNum"] = 1;
-    return stored;
-  }
-};
 
 TEST(Title, FollowsTheAdviceAndThenAsksForTheLogin) {
   TestGame play({.edition = "PC_China", .stored = {{"SAVE_LanguageNum", 1}}});

@@ -36,7 +36,7 @@ void play(const SoundName& sound) {
 
 void Button::describe(Schema& s) {
   Graphic::describe(s);
-  FIELDS(s, interactable, focusable, onPress, onRelease, onClick, clickSound, focusSound, refuseSound);
+  FIELDS(s, interactable, focusable, shortcut, onPress, onRelease, onClick, clickSound, focusSound, refuseSound);
   FIELDS(s, focusRing, focusBorder, focusMargin, unavailableColor, bounce);
   METHODS(s, select, click, hasFocus);
 }

@@ -12,6 +12,8 @@ class Button : public Touchable {
   bool interactable = true;
   // Off for the buttons of a HUD, where the keys belong to the game.
   bool focusable = true;
+  // An input action that clicks it from wherever the focus is, as long as the focus could reach it.
+  std::string shortcut;
   // A press is always followed by a release, even if the button is switched off while held. A click comes last.
   Bindings onPress, onRelease, onClick;
   SoundName clickSound, focusSound, refuseSound;

@@ -86,6 +86,10 @@ void Focus::update() {
   shown_ = false;
   if (reachable.empty()) return;
 
+  for (Button* button : reachable) {
+    if (!button->shortcut.empty() && input().consume(button->shortcut)) return button->click();
+  }
+
   const Move* move = std::ranges::find_if(kMoves, [](const Move& each) { return input().repeated(each.action); });
   const bool moving = move != std::end(kMoves);
   Touchable* hovered = pointerRouter().hovered();

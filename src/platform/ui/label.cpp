@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view kKeyMark = "{key}";
 
-std::string controlFor(const std::string& action) {
-  return input().lastDevice() == InputDevice::Controller ? input().buttonLabel(action) : input().keyLabel(action);
+std::string controlFor(const std::string& action, Label::Device device) {
+  const bool controller = device == Label::Device::lastUsed ? input().lastDevice() == InputDevice::Controller
+                                                            : device == Label::Device::controller;
+  return controller ? input().buttonLabel(action) : input().keyLabel(action);
 }
 
 }  // namespace
@@ -20,14 +22,14 @@ std::string controlFor(const std::string& action) {
 std::string Label::shownText() const {
   std::string shown = text.empty() && caption ? captions().text(caption.name) : text;
   if (action.empty()) return shown;
-  if (shown.empty()) return controlFor(action);
+  if (shown.empty()) return controlFor(action, device);
   const std::size_t mark = shown.find(kKeyMark);
-  return mark == std::string::npos ? shown : shown.replace(mark, kKeyMark.size(), controlFor(action));
+  return mark == std::string::npos ? shown : shown.replace(mark, kKeyMark.size(), controlFor(action, device));
 }
 
 void Label::describe(Schema& s) {
   Graphic::describe(s);
-  FIELDS(s, text, caption, action, size, outline, outlineColor, align, verticalAlign, wrap);
+  FIELDS(s, text, caption, action, device, size, outline, outlineColor, align, verticalAlign, wrap);
   METHODS(s, shownText);
 }
 

@@ -13,12 +13,14 @@ class Label : public Graphic {
  public:
   enum class Align { left, centre, right };
   enum class VerticalAlign { bottom, middle, top };
+  enum class Device { lastUsed, keyboard, controller };
 
   std::string text;
   // Shown in the current language for as long as `text` is empty.
   CaptionKey caption;
-  // An input action. Its key, or its button for a player on a controller, replaces "{key}" or else stands alone.
+  // An input action. Its key or button on `device` replaces "{key}" or else stands alone.
   std::string action;
+  Device device = Device::lastUsed;
   float size = 40;
   float outline = 0;
   Color outlineColor = kInk;
