@@ -44,7 +44,8 @@ int rowHeldIn(Slot slot) {
 }
 
 int levelOf(Slot slot, int kindRow) {
-  return heroine().levels[isWeaponSlot(slot) ? upgradeOf(static_cast<Weapon>(kindRow + 1)) : upgradeOf(kSkills[kindRow])];
+  return heroine()
+      .levels[isWeaponSlot(slot) ? upgradeOf(static_cast<Weapon>(kindRow + 1)) : upgradeOf(kSkills[kindRow])];
 }
 
 // The two slots of a pair never hold the same kind.

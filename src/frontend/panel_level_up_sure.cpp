@@ -99,9 +99,7 @@ void PanelLevelUp_Sure_p::onFrame(float /*dt*/) {
 
   const auto cap = static_cast<float>(player.skillPointCap());
   switch (LVstatus) {
-    case LevelUp_STATUS::Hp:
-      player.hplv_inithp();
-      return show(hp, player.initHP, player.initHP + 1);
+    case LevelUp_STATUS::Hp: player.hplv_inithp(); return show(hp, player.initHP, player.initHP + 1);
     case LevelUp_STATUS::Sp: return show(sp, cap, cap + kSkillPointsPerLevel);
     case LevelUp_STATUS::Ski01: return showShots(atk, player.skill01Shots, level, &Element::Power);
     case LevelUp_STATUS::Ski02: return showShots(atk, player.skill02Shots, level, &Element::Power);
