@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "hero/player.h"
 #include "monsters/breakable_pieces.h"
+#include "monsters/enemy.h"
 #include "playtest/pacing.h"
 #include "stage/bg_unit.h"
 #include "test_game.h"
@@ -62,6 +63,26 @@ TEST(Pilot, GoesRoundAVineThatHoldsTheStageAndCollectsWhatLiesBehindHer) {
   sky.fly(6);
   EXPECT_EQ(game().score_Weapon, score + 3);
   EXPECT_EQ(sky.hits(), 0);
+}
+
+TEST(Pilot, HoldsFireAtWhatSendsShotsBackAndThenShootsItDown) {
+  Sky sky;
+  Enemy* king = nullptr;
+  spawn(loadTemplate("Monster/SupMonster_maotuan")).forTree([&](Object& each) {
+    king = king ? king : each.find<Enemy>();
+  });
+  const Ref<Enemy> target = king;
+  target->fireRate = 0.001f;
+  sky.fly(3);
+  target->IsRebound = true;
+  sky.fly(0.5);
+  sky.play.events.clear();
+  sky.fly(4);
+  EXPECT_EQ(sky.play.events.count(EventKind::spawn, "Weapon/petal"), 0);
+
+  target->IsRebound = false;
+  sky.fly(15);
+  EXPECT_TRUE(!target || target->death);
 }
 
 TEST(Invulnerable, SheIsHitAndFallsButEvenHerLastLifeIsKept) {

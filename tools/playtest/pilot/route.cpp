@@ -10,6 +10,7 @@ namespace {
 
 // Prices, for each leg. Being a unit above or below the goal costs 1.
 constexpr float kSidewaysPrice = 0.4f;
+constexpr float kMissPrice = 2.5f;  // Of being where her shots go wide.
 constexpr float kMovePrice = 0.08f;
 constexpr float kHitPrice = 120;
 constexpr float kBrushPrice = 14;  // Of a miss by a hair. It falls to nothing at the edge of the berth.
@@ -69,7 +70,8 @@ void RoutePlanner::priceDistance(int leg, const Goal& goal) {
     columns[x + kLegs] = std::abs(pointAt(leg, {x, 0}).x - wanted.x) * kSidewaysPrice;
   }
   for (int y = min.y; y <= max.y; ++y) {
-    const float row = std::abs(pointAt(leg, {0, y}).y - wanted.y);
+    const float aside = std::abs(pointAt(leg, {0, y}).y - wanted.y);
+    const float row = aside + (aside > goal.leeway ? kMissPrice : 0);
     for (int x = min.x; x <= max.x; ++x) cost(leg, {x, y}) = row + columns[x + kLegs];
   }
 }

@@ -11,6 +11,8 @@ namespace lark {
 // Where the pilot would be if nothing were in the way.
 struct Goal {
   Vec2 position{0}, velocity{0};
+  // How far above or below it her shots still hit; 0 if she is not there to shoot.
+  float leeway = 0;
 };
 
 // How the heroine can move.

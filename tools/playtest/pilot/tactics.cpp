@@ -13,6 +13,7 @@ constexpr float kShootingRange = 2.8f, kMeleeRange = 0.6f, kTooClose = 0.35f;
 // What a swing covers, ahead of her and to either side.
 constexpr Vec2 kSwing{1.15f, 0.55f};
 constexpr float kShotSpeed = 8, kLongestLead = 0.4f;
+constexpr float kTrustInItsCourse = 0.7f;
 constexpr float kShotHalfWidth = 0.1f;
 // With her back to the edge she has one way fewer to dodge.
 constexpr float kRoomBehind = 0.7f;
@@ -148,7 +149,10 @@ Goal Tactics::attackPosition(const Flight& flight, const Sight& sight, const Thi
   for (const float share : {0.f, 0.2f, -0.2f, 0.45f, -0.45f}) {
     const float y = std::clamp(box.center().y + box.size().y * share, flight.zone.min.y, flight.zone.max.y);
     const Thing* first = firstInLine({x, y}, sight);
-    if (first && canBeHurt(*first)) return {{x, y + ahead}, {0, target.velocity.y * 0.3f}};
+    if (first && canBeHurt(*first)) {
+      const float leeway = std::max(box.size().y * (0.5f - std::abs(share)), kShotHalfWidth);
+      return {{x, y + ahead}, {0, target.velocity.y * kTrustInItsCourse}, leeway};
+    }
   }
   return {{x, box.center().y + ahead}};
 }

@@ -1,12 +1,14 @@
 #include "playtest/pilot/tells.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "core/unit.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/figure.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 
 namespace lark {
@@ -16,6 +18,8 @@ namespace {
 constexpr float kThreatHarm = 0.15f;
 // What has not struck by then was no wind-up.
 constexpr double kLongestTell = 3;
+
+constexpr std::string_view kLanePicture = "effects/lane";
 
 const std::string* poseOf(const Object& foe) {
   if (const auto* figure = foe.find<Figure>()) return &figure->state();
@@ -32,6 +36,16 @@ Thing threat(const Outline& outline) {
 Collider* colliderOf(const Object& object) {
   if (auto* box = object.find<BoxCollider>()) return box;
   return object.find<CapsuleCollider>();
+}
+
+// The lane's picture is a unit square.
+std::optional<Outline> markedLane(const Object& object) {
+  const auto* sprite = object.isActive() ? object.find<Sprite>() : nullptr;
+  if (!sprite || sprite->picture.name != kLanePicture) return {};
+  const Placement& place = object.placement();
+  const Vec2 size{glm::length(place.x), glm::length(place.y)};
+  if (size.x == 0) return {};
+  return Outline{Vec2{place.point({Vec2{0.5f} - sprite->pivot, 0})}, Vec2{place.x} / size.x, size / 2.f};
 }
 
 }  // namespace
@@ -56,9 +70,12 @@ std::vector<Thing> Tells::withThreats(const Sight& sight) {
 }
 
 Tells::Watched& Tells::watch(Object& object, const std::string& pose) {
-  auto found = std::ranges::find(watched_, ObjectRef(object), &Watched::object);
-  if (found == watched_.end()) return watched_.emplace_back(Watched{object, pose, {}, gameClock().now()});
-  if (found->pose != pose) *found = {object, pose, found->pose, gameClock().now()};
+  const auto begun = [&](const std::string& lastPose) {
+    return Watched{object, pose, lastPose, gameClock().now(), Vec2{object.position()}};
+  };
+  const auto found = std::ranges::find(watched_, ObjectRef(object), &Watched::object);
+  if (found == watched_.end()) return watched_.emplace_back(begun({}));
+  if (found->pose != pose) *found = begun(found->pose);
   found->seen = true;
   return *found;
 }
@@ -69,7 +86,8 @@ void Tells::learn(const Thing& hitBox) {
   const std::string* pose = owner ? poseOf(owner->object()) : nullptr;
   if (!pose) return;
 
-  const Vec2 origin{owner->object().position()};
+  const Watched& watched = watch(owner->object(), *pose);
+  const Vec2 origin = watched.origin;
   const Bounds box{hitBox.outline.bounds().min - origin, hitBox.outline.bounds().max - origin};
   const auto remember = [&](const std::string& tell) {
     Bounds& reach = learnt_[{owner->object().name, tell}].try_emplace(object.name, box).first->second;
@@ -78,7 +96,6 @@ void Tells::learn(const Thing& hitBox) {
   remember(*pose);
   // A blow that comes at the very start of its clip is told by the clip before.
   constexpr double kTooSoonToDodge = 0.3;
-  const Watched& watched = watch(owner->object(), *pose);
   const bool sudden = hitBox.age == 0 && gameClock().now() - watched.since < kTooSoonToDodge;
   if (sudden && !watched.lastPose.empty()) remember(watched.lastPose);
 }
@@ -86,11 +103,13 @@ void Tells::learn(const Thing& hitBox) {
 void Tells::expectSwipes(const Thing& foe, std::vector<Thing>& things) {
   Object& object = foe.collider->object();
   const std::string* pose = poseOf(object);
-  if (!pose || gameClock().now() - watch(object, *pose).since > kLongestTell) return;
+  if (!pose) return;
+  const Watched& watched = watch(object, *pose);
+  if (gameClock().now() - watched.since > kLongestTell) return;
   const auto known = learnt_.find({object.name, *pose});
   if (known == learnt_.end()) return;
   for (const auto& [name, reach] : known->second) {
-    things.push_back(threat({.center = Vec2{object.position()} + reach.center(), .halfSize = reach.size() / 2.f}));
+    things.push_back(threat({.center = watched.origin + reach.center(), .halfSize = reach.size() / 2.f}));
   }
 }
 
@@ -104,6 +123,7 @@ void Tells::findWarnings(Object& object, bool inAttack, std::vector<Thing>& thin
   if (box && !box->isRunning() && natureOf(*box).harm > 0) {
     if (gameClock().now() - watch(object, {}).since < kLongestTell) things.push_back(threat(box->outline()));
   }
+  if (const std::optional lane = markedLane(object)) things.push_back(threat(*lane));
   for (Object* child : object.children()) findWarnings(*child, inAttack, things);
 }
 

@@ -8,8 +8,8 @@
 
 namespace lark {
 
-// Hit boxes that are not on yet, but that a player expects. An attack that is lying there with its hit box off is
-// showing its warning. A foe's own swipe has to be seen once: after that the pose gives it away.
+// Hit boxes that are not on yet, but that a player expects. A warning is a marked lane, or an attack that is lying
+// there with its hit box off. An unmarked swipe has to be seen once: after that the foe's pose gives it away.
 class Tells {
  public:
   // The things in sight, and after them a still hazard for each place that is about to be struck.
@@ -25,6 +25,7 @@ class Tells {
     ObjectRef object;
     std::string pose, lastPose;
     double since = 0;
+    Vec2 origin{0};  // Where it stood when the pose began.
     bool seen = true;
   };
 
