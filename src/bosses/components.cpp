@@ -1,6 +1,8 @@
 #include "bosses/components.h"
 
 #include "bosses/body/enemy_boss.h"
+#include "bosses/brain/boss.h"
+#include "bosses/brain/boss_ef.h"
 #include "bosses/brain/boss_unit.h"
 #include "bosses/brain/parts.h"
 #include "platform/scene/component_registry.h"
@@ -10,7 +12,9 @@ namespace lark {
 void addBossComponents(ComponentRegistry& registry) {
   registry.add<BossUnit>("BossUnit");
   registry.add<Enemy_boss, Unit>("Enemy_boss");
+  registry.add<Boss>("Boss");
   registry.add<Parts>("Parts");
+  registry.add<BossEf>("BossEf");
 }
 
 }  // namespace lark

@@ -146,6 +146,7 @@ class Game : public Component {
   ObjectRef UiHit;                                    // The parent of the labels that float over a hit.
   ObjectRef UI_Hit01, UI_Hit01_china, UI_Hit_Skill01_Player, UI_Hit_Skill01_Player_china;
   ObjectRef UI_Hit01_player, UI_Hit01_player_china, UI_Hit_PlayerDEAD, UI_Hit_PlayerDEAD_china;
+  ObjectRef UI_Hit_BossDead, UI_Hit_BossDead_china;
 
   // --- game.cpp: start-up and the frame
 

@@ -144,7 +144,6 @@ void Game::resetStage() {
   bossUnit->EHInit();
   bossUnit->SupInitBgStop = false;
   bossUnit->DeletAllTest();
-  bossUnit->musicCues.fill(true);
 
   bgUnit->DeletAllTest();
   bgUnit->SupInitBgStop = false;

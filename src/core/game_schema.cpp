@@ -53,7 +53,8 @@ void Game::describe(Schema& s) {
   s.family("BulletING##", BulletING);
   s.family("UI_Effect_ButtleLVUP##", UI_Effect_ButtleLVUP);
   FIELDS(s, UiEffectPoint, EffectUiSkillpoint, EffectUiSkillpoint2);
-  FIELDS(s, UiHit, UI_Hit01_player, UI_Hit01_player_china, UI_Hit_PlayerDEAD, UI_Hit_PlayerDEAD_china);
+  FIELDS(s, UiHit, UI_Hit01_player, UI_Hit01_player_china, UI_Hit_PlayerDEAD, UI_Hit_PlayerDEAD_china, UI_Hit_BossDead,
+         UI_Hit_BossDead_china);
   FIELDS(s, UI_Hit01, UI_Hit01_china, UI_Hit_Skill01_Player, UI_Hit_Skill01_Player_china);
   s.family("UI_Effect_Skill##", skillButtonFlashes);
   METHODS(s, UI_TEXT, OnPlayerScore, PlayerSkillPointLevel, Taps_Warning, Skill01BulletTouch, Skill02BulletTouch);

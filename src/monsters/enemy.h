@@ -139,8 +139,6 @@ class Enemy : public Unit, public EnemyLife {
   void onCollisionEnter(Collider& other) override;
   void HitOnUi();
   void Hit_Skill01OnUi();
-  // Where a point of the world lies on the HUD.
-  static Vec3 uiPoint(Vec3 world);
 
   // --- enemy_death.cpp
 

@@ -3,6 +3,7 @@
 #include "bosses/brain/boss_unit.h"
 #include "core/camera_shake.h"
 #include "core/game.h"
+#include "core/hit_feedback.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "core/widgets.h"
@@ -57,7 +58,7 @@ ObjectRef orbOf(const Enemy& monster) {
 void leaveRemains(Enemy& monster) {
   const Vec3 here = monster.object().position();
   if (const ObjectRef orb = orbOf(monster); orb && succeeds(monster.DeadSP_Random)) {
-    spawnUnder(orb, game().UiEffectPoint).setPosition(Enemy::uiPoint(here));
+    spawnUnder(orb, game().UiEffectPoint).setPosition(uiPoint(here));
   }
   if (monster.Random_porp_A_a != 0 && succeeds(monster.Random_porp_A_a)) {
     spawnAt(loadTemplate("Porp/prop_Bullet_A_a"), here);

@@ -1,31 +1,16 @@
-#include "core/game.h"
+#include "core/hit_feedback.h"
 #include "hero/element.h"
 #include "hero/element_monster.h"
 #include "hero/player.h"
 #include "monsters/enemy.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
-#include "platform/render/sprite.h"
 #include "platform/script.h"
 
 namespace lark {
 namespace {
 
 constexpr float kLingeringHitPeriod = 0.3f;
-constexpr float kLabelSeconds = 0.6f;
-
-Sequence White(Sprite& look) {
-  look.flash = 0.8f;
-  co_await Wait{0.1};
-  look.flash = 0;
-}
-
-Sequence lockFor(bool& canHit, float seconds) {
-  canHit = false;
-  co_await Wait{seconds};
-  canHit = true;
-}
 
 // Whether the shot counts. If so, this shows its label and sets its lock.
 bool admit(Enemy& monster, SIDE side) {
@@ -54,7 +39,7 @@ bool admit(Enemy& monster, SIDE side) {
 }
 
 void damage(Enemy& monster, float power) {
-  if (auto* look = monster.object().find<Sprite>()) monster.startSequence(White(*look));
+  monster.startSequence(White(monster.object(), 0.1f));
   monster.HP -= power;
   if (monster.HP <= 0) monster.Die();
 }
@@ -89,14 +74,7 @@ void meetAsGas(Enemy& gas, const Object& other) {
   gas.remove(gas.object());
 }
 
-Object& floatLabel(const Enemy& monster, ObjectRef label, ObjectRef chineseLabel) {
-  Object& shown = spawnUnder(game().LanguageNum == UILanguage::zh_CN ? chineseLabel : label, game().UiHit);
-  const float scatter = randomFloat(-0.5f, 0.5f);
-  const Object& over = monster.HitDian ? *monster.HitDian : monster.object();
-  shown.setPosition(Enemy::uiPoint(over.position()) + Vec3{scatter, scatter, 0});
-  despawnAfter(shown, kLabelSeconds);
-  return shown;
-}
+Vec3 hitPoint(const Enemy& monster) { return (monster.HitDian ? *monster.HitDian : monster.object()).position(); }
 
 }  // namespace
 
@@ -142,18 +120,11 @@ void Enemy::onCollisionEnter(Collider& collider) {
 }
 
 void Enemy::HitOnUi() {
-  if (attacktype != AttackType::Ciwei_boss) floatLabel(*this, game().UI_Hit01, game().UI_Hit01_china);
+  if (attacktype != AttackType::Ciwei_boss) floatHitLabel(hitPoint(*this));
 }
 
 void Enemy::Hit_Skill01OnUi() {
-  if (attacktype == AttackType::Ciwei_boss) return;
-  Object& label = floatLabel(*this, game().UI_Hit_Skill01_Player, game().UI_Hit_Skill01_Player_china);
-  label.setRotation(turnAboutZ(randomFloat(-15, 15)));
-}
-
-Vec3 Enemy::uiPoint(Vec3 world) {
-  const Vec3 point = uiCamera().screenToWorld(mainCamera().worldToScreen(world));
-  return {point.x, point.y, 0};
+  if (attacktype != AttackType::Ciwei_boss) floatSkillHitLabel(hitPoint(*this));
 }
 
 }  // namespace lark

@@ -3,39 +3,73 @@
 #include <array>
 
 #include "bosses/boss_flags.h"
-#include "platform/script.h"
+#include "platform/scene/component.h"
+#include "stage/countdown.h"
 
 namespace lark {
 
 class BossUnit_One;
 
-// Brings on each stage's bosses.
+// The countdowns to each boss's coming, named for chapter and stage.
+// clang-format off
+enum class BossTimer {
+  Level1_1__Boss01fireTimer, Level1_2__Boss01fireTimer,
+  Level1_3__Boss01fireTimer, Level1_3__Boss02fireTimer, Level1_3__Boss03fireTimer,
+  Level2_1__Boss01fireTimer, Level2_2__Boss01fireTimer, Level2_3__Boss01fireTimer, Level2_3__Boss02fireTimer,
+  Level3_1__Boss01fireTimer, Level3_2__Boss01fireTimer, Level3_3__Boss01fireTimer, Level3_3__Boss03fireTimer,
+  Level4_1__Boss01fireTimer, Level4_2__Boss01fireTimer, Level4_3__Boss03fireTimer,
+  Count,
+};
+// clang-format on
+
+// Brings on each stage's bosses, and the rival. They are its children.
 class BossUnit : public Component {
  public:
   Ref<BossUnit_One> bossunit_one;
+
   BossFlags bossDeaths;
-  bool SupInitBgStop = false;       // Holds the boss timers.
-  std::array<bool, 4> musicCues{};  // Those still to come in this battle.
   bool boss_deathTime = false;      // A boss has just died: its slow motion is due.
-  // Seconds until the bosses whose coming the scenery follows.
-  float Level3_1__Boss01fireTimer = 0, Level3_3__Boss03fireTimer = 0, Level4_2__Boss01fireTimer = 0;
+  bool SupInitBgStop = false;       // Holds the schedule.
+  bool BossTimeStart = true;        // It is not held.
+  std::array<bool, 4> musicCues{};  // Those still to come in this battle.
+  bool nms = true, nms2 = true;     // The monsters have yet to come back after the opener of 1-3, or of 3-3.
+  ObjectRef SaveBoss01;             // A boss that the schedule keeps an eye on.
 
-  // Re-arms the rival's entrance.
-  void EHInit() {}
-  void DeletAllTest() {
-    object().destroyChildren();
-    bossDeaths.clear();
-  }
-  void DeletPool() {}
+  bool startPool = true;  // The stage has yet to warm the pool.
+  std::array<ObjectRef, 6> warmBosses;
 
-  void describe(Schema& s) override {
-    FIELDS(s, bossunit_one, SupInitBgStop, boss_deathTime);
-    FIELDS(s, Level3_1__Boss01fireTimer, Level3_3__Boss03fireTimer, Level4_2__Boss01fireTimer);
-    bossDeaths.describeIn(s);
-    s.field("startbgm", musicCues[0]);
-    for (int cue = 2; cue <= 4; ++cue) s.field(numbered("startbgm#", cue), musicCues[cue - 1]);
-    METHODS(s, EHInit, DeletAllTest, DeletPool);
-  }
+  // --- The rival's visit to a story stage. EH: enemy hero.
+
+  Countdown visitDelay{15, 15}, visitLength{35, 35};
+  bool EHStart = true;   // It is still to come.
+  bool EH_IsIn = false;  // He is here.
+  ObjectRef EnemyHeroSave01;
+
+  // --- His own stage
+
+  float EHinitTime = 3, EHTimer = 0;
+
+  Countdown& operator[](BossTimer timer) { return timers_[static_cast<int>(timer)]; }
+
+  // Re-arms the rival and the early music for a new battle.
+  void EHInit();
+  void InitStart();
+  void Init();
+  void DeletAllTest();
+  void DeletPool();
+  void hitStopIfDue();
+
+  void describe(Schema& s) override;
+  void onStart() override { InitStart(); }
+  void onFrame(float dt) override;
+
+ private:
+  void InsBoss();
+  void InEnemyHero_Loki();
+  void runRivalStage();
+  Object& spawnRival();
+
+  std::array<Countdown, static_cast<int>(BossTimer::Count)> timers_;
 };
 
 }  // namespace lark

@@ -49,7 +49,7 @@ void DrawList::paint() {
 DrawList::Inherited DrawList::combined(Inherited above, const Graphic& graphic) {
   if (graphic.independent) above = {.placement = above.placement, .clip = above.clip, .onCanvas = above.onCanvas};
   above.color = above.color * graphic.color;
-  above.flash = std::max(above.flash, graphic.flash);
+  above.flash = std::max(above.flash, graphic.flash * graphic.flashGain);
   above.order += graphic.order;
   return above;
 }

@@ -4,6 +4,6 @@
 
 namespace lark {
 
-void Graphic::describe(Schema& s) { FIELDS(s, color, tint, flash, order, independent); }
+void Graphic::describe(Schema& s) { FIELDS(s, color, tint, flash, flashGain, order, independent); }
 
 }  // namespace lark

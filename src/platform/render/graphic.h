@@ -18,6 +18,8 @@ class Graphic : public Component {
   Color tint;
   // From 0 to 1: how far it is filled with white.
   float flash = 0;
+  // Softens its `flash`, for something that is struck all the time.
+  float flashGain = 1;
   // Among things equally far away, higher is in front. It adds to the order of the graphics above.
   int order = 0;
   // Takes no colour, flash or order from the graphics above.

@@ -73,6 +73,14 @@ class Schema {
     addFields(names, {{&members, &kFieldType<T>}...});
   }
 
+  // For FUNCTIONS.
+  template <class... Function>
+  void functionList(std::string_view names, Function... functions) {
+    const std::vector<std::string_view> each = split(names, ", ");
+    std::size_t next = 0;
+    (method(each[next++], functions), ...);
+  }
+
  private:
   template <class Target, class... Parameters>
   struct Signature {};
@@ -149,6 +157,9 @@ const Schema& schemaOf() {
 }  // namespace lark
 
 #define FIELDS(schema, ...) (schema).fieldList(#__VA_ARGS__, __VA_ARGS__)
+
+// Free functions that take the component first.
+#define FUNCTIONS(schema, ...) (schema).functionList(#__VA_ARGS__, __VA_ARGS__)
 
 // Up to 64 names a use.
 #define METHODS(schema, ...) LARK_RESCAN(LARK_METHODS(schema, __VA_ARGS__)) static_assert(true)

@@ -1,0 +1,111 @@
+#include "bosses/brain/boss.h"
+
+#include "core/game.h"
+#include "core/sound.h"
+#include "hero/player.h"
+#include "platform/script.h"
+
+namespace lark {
+namespace {
+
+constexpr float kLingerSeconds = 3;
+constexpr int kThudShake = 5;
+
+}  // namespace
+
+void Boss::describe(Schema& s) {
+  FIELDS(s, BossGameoObject, IsOpen, isattack, startwait, startAngerEf, atk01Move, atk02Move, Ski01Move, FlyMove);
+  s.family("ismove##", legFlags);
+}
+
+void Boss::onStep(float) {
+  if (!script_) return;
+  if (script_->movers) script_->movers(*this);
+  const bool dead = noticeDeath();
+  BOSSMOVE();
+  if (isattack && !dead) cycle_ = startSequence(runCycle());
+}
+
+// A frame may have no step, and the cycle must not wake to a body that is gone.
+void Boss::onFrame(float) { noticeDeath(); }
+
+bool Boss::noticeDeath() {
+  if (BossGameoObject && !body().death) return false;
+  cycle_.cancel();
+  object().destroyAfter(kLingerSeconds);
+  return true;
+}
+
+float Boss::health() const { return BossGameoObject && !body().death ? body().health() : 0; }
+
+// --- Entry and patrol
+
+void Boss::BOSSMOVE() {
+  if (IsOpen) enter();
+  if (!script_->patrol) return;
+  for (const PatrolLeg& leg : script_->patrol(*this)) {
+    if (legFlags[leg.flag - 1]) startSequence(walk(leg));
+  }
+}
+
+void Boss::enter() {
+  const BrainScript::Entry& entry = script_->entry;
+  if (entry.cry) soundAfter(entry.cryAt, entry.cry);
+  startSequence(ieOPEN(entry.seconds));
+  if (entry.thudAt) startSequence(StartShake(*entry.thudAt, kThudShake));
+}
+
+Sequence Boss::ieOPEN(float opentime) {
+  IsOpen = false;
+  co_await Wait{opentime};
+  isattack = true;
+  startLeg(1);
+}
+
+// One of these starts in every step of a leg, and each hands over when its own wait is up. So a long leg keeps
+// calling for the next after a shorter one is done, and for a while the boss is pulled two ways: that is its drift.
+Sequence Boss::walk(const PatrolLeg& leg) {
+  glideTo(leg.target, leg.speed);
+  co_await Wait{leg.wait};
+  legFlags[leg.flag - 1] = false;
+  if (leg.next != PatrolLeg::kEnd) startLeg(leg.next);
+}
+
+// --- Cycles
+
+Sequence Boss::runCycle() {
+  isattack = false;
+  co_await script_->cycle(*this);
+  isattack = true;
+}
+
+int Boss::draw() { return randomInt(0, 10); }
+
+Sequence Boss::startWait(float seconds) {
+  if (!startwait) co_return;
+  co_await Wait{seconds};
+  startwait = false;
+}
+
+Wait Boss::act(BossAction action, double onEasy, double otherwise) {
+  perform(action);
+  return Wait{game().DL == Difficulty::Easy ? onEasy : otherwise};
+}
+
+void Boss::soundAfter(float seconds, std::string name) { startSequence(PlayAudio(seconds, std::move(name))); }
+
+void Boss::turnAngry() {
+  if (std::exchange(startAngerEf, false)) body().IsAnger = true;
+}
+
+// --- Movers
+
+void Boss::chase(float speed) {
+  object().moveBy(directionOf(heroine().object().position() - object().position()) * speed * frameTime());
+}
+
+void Boss::glideTo(Vec2 target, float speed) {
+  object().setLocalPosition(moveToward(object().localPosition(), {target, 0}, speed * frameTime()));
+}
+
+}  // namespace lark

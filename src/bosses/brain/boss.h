@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "bosses/body/enemy_boss.h"
+#include "platform/scene/object.h"
+
+namespace lark {
+
+class Boss;
+
+// One stretch of a patrol. While its flag is set the boss glides toward the target; `wait` seconds after it set out,
+// the leg hands over to the next. Flags count from 1.
+struct PatrolLeg {
+  static constexpr int kEnd = 0;
+
+  int flag;
+  Vec2 target;  // From the scheduler's object.
+  float wait;
+  int next;
+  float speed = 1;
+};
+
+using Patrol = std::span<const PatrolLeg>;
+
+// How one kind of boss fights.
+struct BrainScript {
+  struct Entry {
+    float seconds;  // Until it starts to fight.
+    const char* cry = nullptr;
+    float cryAt = 0.1f;
+    std::optional<float> thudAt;  // It lands, and the camera shakes.
+  };
+
+  Entry entry;
+  Sequence (*cycle)(Boss&);                 // One round of attack. The next starts when it ends.
+  Patrol (*patrol)(const Boss&) = nullptr;  // The legs that it walks just now.
+  void (*movers)(Boss&) = nullptr;          // One step of whatever moves its mover flags ask for.
+};
+
+// For a boss that always walks the same legs.
+template <const auto& Legs>
+Patrol always(const Boss&) {
+  return Legs;
+}
+
+// The brain of a boss, on its template's root: it enters, patrols, and tells the body what to do and when.
+class Boss : public Component {
+ public:
+  ObjectRef BossGameoObject;  // The child that carries the body.
+
+  bool IsOpen = true;     // Its entry is still to come.
+  bool isattack = false;  // Asks for the next cycle.
+  bool startwait = true;  // The first cycle has yet to wait.
+  bool startAngerEf = true;
+  std::array<bool, 4> legFlags{};
+
+  // While one of these is set, the kind's mover for it acts in every step.
+  bool atk01Move = false, atk02Move = false, Ski01Move = false, FlyMove = false;
+
+  // A fault once it is gone. No cycle runs by then.
+  Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }
+  // The share of its HP that is left; 0 when it is dead or gone.
+  float health() const;
+
+  // --- The words in which a cycle is written
+
+  // From 0 to 9.
+  static int draw();
+  // Waits in the first cycle only.
+  Sequence startWait(float seconds);
+  void perform(BossAction action) { body().perform(action); }
+  // Starts the action, and gives the wait that follows it.
+  Wait act(BossAction action, double seconds) { return act(action, seconds, seconds); }
+  Wait act(BossAction action, double onEasy, double otherwise);
+  void soundAfter(float seconds, std::string name);
+  // Only the first time.
+  void turnAngry();
+  void startLeg(int flag) { legFlags.at(flag - 1) = true; }
+
+  // --- And a mover
+
+  void chase(float speed);
+  void glideTo(Vec2 target, float speed);
+
+  void describe(Schema& s) override;
+  void onEnable() override { startAngerEf = true; }
+  void onStart() override { script_ = &body().kind().brain; }
+  void onStep(float dt) override;
+  void onFrame(float dt) override;
+
+ private:
+  bool noticeDeath();
+  void BOSSMOVE();
+  void enter();
+  Sequence ieOPEN(float opentime);
+  Sequence walk(const PatrolLeg& leg);
+  Sequence runCycle();
+
+  const BrainScript* script_ = nullptr;
+  SequenceHandle cycle_;
+};
+
+}  // namespace lark

@@ -1,0 +1,67 @@
+#include "bosses/brain/schedule.h"
+
+#include "core/sound.h"
+#include "stage/warm_up.h"
+
+namespace lark {
+namespace {
+
+// Where a spent countdown is parked.
+constexpr float kSpent = 1e8;
+
+// Its attacks are templates of their own, whose pictures must not be first drawn in mid-fight.
+void warmAttacks(const Enemy_boss& body) {
+  for (const ObjectRef& attack :
+       {body.bulletTemplate, body.bulletTemplate_SP, body.ef_BossAttack01, body.ef_BossAttack01_2, body.ef_BossAttack02,
+        body.ef_BossAttack02_2, body.ef_BossSkill01, body.ef_BossSkill01_2, body.ef_BossSkill02, body.DeadEffect}) {
+    warmPicturesOf(attack);
+  }
+}
+
+}  // namespace
+
+void Schedule::warmAll(std::span<const ObjectRef> bosses) {
+  for (std::size_t i = 0; i < bosses.size(); ++i) {
+    scheduler.warmBosses.at(i) = warmUp(bosses[i]);
+    warmAttacks(bosses[i]->get<Boss>().body());
+  }
+}
+
+bool Schedule::due(BossTimer timer) {
+  float& left = scheduler[timer].left;
+  if ((left -= frameTime()) > 0) return false;
+  left = kSpent;
+  return true;
+}
+
+bool Schedule::due(BossTimer timer, EarlyMusic early) {
+  const bool near = scheduler[timer].left - frameTime() <= early.lead;
+  if (near && std::exchange(scheduler.musicCues.at(early.cue), false)) music(early.name);
+  return due(timer);
+}
+
+Object& Schedule::spawn(ObjectRef boss, Framing framing) {
+  CameraShake::IScam_atk(framing);
+  return spawnUnder(boss, scheduler.object());
+}
+
+void Schedule::spawnWeakened(ObjectRef boss) {
+  scheduler.SaveBoss01 = spawn(boss, Framing::Boss);
+  Enemy_boss& body = scheduler.SaveBoss01->get<Boss>().body();
+  body.HP /= 2;
+  body.IsWeak = body.HaveSp = true;
+  scheduler.nms = scheduler.nms2 = true;
+}
+
+void Schedule::music(std::string_view name) { Sound::PlayMusicByName(name); }
+
+void Schedule::monsters(std::initializer_list<float> countdowns) {
+  int kind = 0;
+  for (const float seconds : countdowns) game().unitManager->setCountdown(++kind, seconds);
+}
+
+void Schedule::hitStopOn(BossFlag death) {
+  if ((*this)[death]) scheduler.hitStopIfDue();
+}
+
+}  // namespace lark
