@@ -1,5 +1,6 @@
 #include "test_game.h"
 
+#include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "stage/bg_unit.h"
 #include "stage/group_unit.h"

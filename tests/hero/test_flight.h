@@ -34,10 +34,7 @@ class TestFlight : public TestGame {
   }
 
   void takeOff() {
-    startStage(1);
-    game().bgUnit->setEnabled(false);
-    game().unitManager->setEnabled(false);
-    game().groupUnit->setEnabled(false);
+    startEmptyStage(1);
     wait(4.1);
     events.clear();
   }

@@ -45,7 +45,7 @@ void Enemy_boss::describe(Schema& s) {
     const auto action = static_cast<BossAction>(i);
     s.method(enumName(action), &Enemy_boss::perform, action);
   }
-  listChapter1Timelines(s);
+  listTimelines(s);
 }
 
 void Enemy_boss::onCreate() {

@@ -14,7 +14,9 @@ constexpr int kThudShake = 5;
 }  // namespace
 
 void Boss::describe(Schema& s) {
-  FIELDS(s, BossGameoObject, IsOpen, isattack, startwait, startAngerEf, atk01Move, atk02Move, Ski01Move, FlyMove);
+  FIELDS(s, BossGameoObject, IsOpen, isattack, startwait, startAngerEf, startwait2, startwait3);
+  FIELDS(s, atk01Move, atk02Move, atk03Move, atk04Move, FlyMove, Ski01Move, Ski02Move, Ski03Move, Ski04Move);
+  FIELDS(s, atk01To, atk02To, atk03To, atk04To, Ski01To, Ski02To, Ski03To, Ski04To);
   s.family("ismove##", legFlags);
 }
 

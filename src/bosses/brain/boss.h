@@ -58,7 +58,12 @@ class Boss : public Component {
   std::array<bool, 4> legFlags{};
 
   // While one of these is set, the kind's mover for it acts in every step.
-  bool atk01Move = false, atk02Move = false, Ski01Move = false, FlyMove = false;
+  bool atk01Move = false, atk02Move = false, atk03Move = false, atk04Move = false, FlyMove = false;
+  bool Ski01Move = false, Ski02Move = false, Ski03Move = false, Ski04Move = false;
+  // Which action ended the last cycle, and so where it stands.
+  bool atk01To = false, atk02To = false, atk03To = false, atk04To = false;
+  bool Ski01To = false, Ski02To = false, Ski03To = false, Ski04To = false;
+  bool startwait2 = true, startwait3 = true;  // Things done once, on entering a phase.
 
   // A fault once it is gone. No cycle runs by then.
   Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }

@@ -10,8 +10,6 @@
 namespace lark {
 namespace {
 
-const ChapterSchedule* const kChapters[] = {&kChapter1Schedule};
-
 // The rival sets off this long before his visit is up, and takes this long to go.
 constexpr float kRivalLeavesAt = 3, kRivalExitSeconds = 2;
 
@@ -26,7 +24,7 @@ bool isRivalLevel(int level) { return level >= 1 && level <= Enemy::kRivalLevels
 }  // namespace
 
 void BossUnit::describe(Schema& s) {
-  FIELDS(s, bossunit_one, boss_deathTime, SupInitBgStop, BossTimeStart, nms, nms2, SaveBoss01, startPool, EHStart,
+  FIELDS(s, bossunit_one, boss_deathTime, SupInitBgStop, BossTimeStart, nms, nms2, SaveBoss01, SaveBoss02, startPool, EHStart,
          EH_IsIn, EnemyHeroSave01, EHinitTime, EHTimer);
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i].describeIn(s, std::string(enumName(static_cast<BossTimer>(i))), "bf");
@@ -85,10 +83,8 @@ void BossUnit::InsBoss() {
   if (!isStoryStage(stage)) return;
 
   InEnemyHero_Loki();
-  const int chapter = (stage - 1) / 3;
-  if (chapter >= std::ssize(kChapters)) return;
   Schedule schedule(*this);
-  (*kChapters[chapter])[(stage - 1) % 3](schedule);
+  if (const StageSchedule script = scheduleOf(stage)) script(schedule);
 }
 
 // --- The rival

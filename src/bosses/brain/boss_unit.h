@@ -18,6 +18,16 @@ enum class BossTimer {
   Level2_1__Boss01fireTimer, Level2_2__Boss01fireTimer, Level2_3__Boss01fireTimer, Level2_3__Boss02fireTimer,
   Level3_1__Boss01fireTimer, Level3_2__Boss01fireTimer, Level3_3__Boss01fireTimer, Level3_3__Boss03fireTimer,
   Level4_1__Boss01fireTimer, Level4_2__Boss01fireTimer, Level4_3__Boss03fireTimer,
+  Level5_1__Boss01fireTimer, Level5_1__Boss03fireTimer, Level5_2__Boss01fireTimer,
+  Level5_2__Boss01_Monster01fireTimer, Level5_2__Boss01_Monster02fireTimer,
+  Level5_2__Boss01_Monster03fireTimer, Level5_2__Boss01_Monster04fireTimer, Level5_2__Boss03fireTimer,
+  Level5_3__Boss01fireTimer, Level5_3__Boss02fireTimer, Level5_3__Boss03fireTimer, Level5_3__Boss04fireTimer,
+  Level6_1__Boss01fireTimer, Level6_2__Boss01fireTimer, Level6_3__Boss01fireTimer,
+  Level7_1__Boss01fireTimer, Level7_2__Boss01fireTimer, Level7_3__Boss01fireTimer, Level7_3_2__Boss01fireTimer,
+  Level8_1__Boss01fireTimer, Level8_1_2__Boss01fireTimer, Level8_1_3__Boss01fireTimer,
+  Level8_2__Boss01fireTimer, Level8_2_2__Boss01fireTimer, Level8_2_3__Boss01fireTimer, Level8_2_4__Boss01fireTimer,
+  Level8_3__Boss01fireTimer, Level8_3_2__Boss01fireTimer, Level8_3_3__Boss01fireTimer,
+  Level8_3_4__Boss01fireTimer, Level8_3_5__Boss01fireTimer,
   Count,
 };
 // clang-format on
@@ -33,7 +43,7 @@ class BossUnit : public Component {
   bool BossTimeStart = true;        // It is not held.
   std::array<bool, 4> musicCues{};  // Those still to come in this battle.
   bool nms = true, nms2 = true;     // The monsters have yet to come back after the opener of 1-3, or of 3-3.
-  ObjectRef SaveBoss01;             // A boss that the schedule keeps an eye on.
+  ObjectRef SaveBoss01, SaveBoss02;  // Bosses that the schedule keeps an eye on.
 
   bool startPool = true;  // The stage has yet to warm the pool.
   std::array<ObjectRef, 6> warmBosses;

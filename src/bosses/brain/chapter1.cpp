@@ -115,6 +115,6 @@ const BrainScript kOwlBrain{{4, "se_boss_maotouying_open", 2.4f}, IEboss1_1fire0
 const BrainScript kCatBrain{{1.3f, "se_boss_daguaimao02", 0.1f, 0.55f}, IEboss1_2fire01, always<kCatLegs>};
 const BrainScript kGhostBrain{{1.8f, "se_boss_judamaoyouling01"}, IEboss1_3fire01, ghostPatrol};
 
-const ChapterSchedule kChapter1Schedule{morningMeadow, catnapOrchard, whisperingWood};
+const StageSchedule kSchedule1_1 = morningMeadow, kSchedule1_2 = catnapOrchard, kSchedule1_3 = whisperingWood;
 
 }  // namespace lark

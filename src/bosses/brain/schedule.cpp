@@ -60,6 +60,10 @@ void Schedule::monsters(std::initializer_list<float> countdowns) {
   for (const float seconds : countdowns) game().unitManager->setCountdown(++kind, seconds);
 }
 
+void Schedule::endPartner(ObjectRef boss) {
+  if (boss && boss->get<Boss>().health() > 0) boss->get<Boss>().body().Die();
+}
+
 void Schedule::hitStopOn(BossFlag death) {
   if ((*this)[death]) scheduler.hitStopIfDue();
 }

@@ -51,6 +51,8 @@ class Schedule {
   static void monsters(std::initializer_list<float> countdowns);
   static void pauseMonsters() { monsters({kPaused, kPaused, kPaused}); }
   void hitStopOn(BossFlag death);
+  // Kills that boss, if it still lives.
+  static void endPartner(ObjectRef boss);
 
  private:
   void warmAll(std::span<const ObjectRef> bosses);
