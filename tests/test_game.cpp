@@ -14,6 +14,7 @@ void TestGame::startEmptyStage(int stage, std::optional<Difficulty> difficulty) 
   game().FirstTeachNum = 1;
   game().unitManager->Stop();
   game().groupUnit->Stop();
+  game().bossUnit->setEnabled(false);
   BGUnit::StageTimers& timers = game().bgUnit->timers[stage];
   timers.steps.fill({kNever});
   timers.superMonster.left = kNever;

@@ -50,21 +50,22 @@ StageSchedule scheduleOf(int stage) {
     // Larkspur Meadow
     case 1: return kSchedule1_1;
     case 2: return kSchedule1_2;
-    case 3: return kSchedule1_3;
+    case 3:
+      return kSchedule1_3;
 
-    // Harvest Farm
+      // Harvest Farm
 
-    // Reed River
+      // Reed River
 
-    // Windy Peaks
+      // Windy Peaks
 
-    // Lantern Town
+      // Lantern Town
 
-    // Glowing Burrows
+      // Glowing Burrows
 
-    // Coral Sea
+      // Coral Sea
 
-    // Tiger's Palace
+      // Tiger's Palace
 
     default: return nullptr;
   }

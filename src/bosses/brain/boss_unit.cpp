@@ -24,8 +24,8 @@ bool isRivalLevel(int level) { return level >= 1 && level <= Enemy::kRivalLevels
 }  // namespace
 
 void BossUnit::describe(Schema& s) {
-  FIELDS(s, bossunit_one, boss_deathTime, SupInitBgStop, BossTimeStart, nms, nms2, SaveBoss01, SaveBoss02, startPool, EHStart,
-         EH_IsIn, EnemyHeroSave01, EHinitTime, EHTimer);
+  FIELDS(s, bossunit_one, boss_deathTime, SupInitBgStop, BossTimeStart, nms, nms2, SaveBoss01, SaveBoss02, startPool,
+         EHStart, EH_IsIn, EnemyHeroSave01, EHinitTime, EHTimer);
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i].describeIn(s, std::string(enumName(static_cast<BossTimer>(i))), "bf");
   }

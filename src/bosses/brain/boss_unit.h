@@ -38,11 +38,11 @@ class BossUnit : public Component {
   Ref<BossUnit_One> bossunit_one;
 
   BossFlags bossDeaths;
-  bool boss_deathTime = false;      // A boss has just died: its slow motion is due.
-  bool SupInitBgStop = false;       // Holds the schedule.
-  bool BossTimeStart = true;        // It is not held.
-  std::array<bool, 4> musicCues{};  // Those still to come in this battle.
-  bool nms = true, nms2 = true;     // The monsters have yet to come back after the opener of 1-3, or of 3-3.
+  bool boss_deathTime = false;       // A boss has just died: its slow motion is due.
+  bool SupInitBgStop = false;        // Holds the schedule.
+  bool BossTimeStart = true;         // It is not held.
+  std::array<bool, 4> musicCues{};   // Those still to come in this battle.
+  bool nms = true, nms2 = true;      // The monsters have yet to come back after the opener of 1-3, or of 3-3.
   ObjectRef SaveBoss01, SaveBoss02;  // Bosses that the schedule keeps an eye on.
 
   bool startPool = true;  // The stage has yet to warm the pool.

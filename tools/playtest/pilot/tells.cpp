@@ -6,11 +6,11 @@
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "core/unit.h"
-#include "platform/system/clock.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/figure.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
+#include "platform/system/clock.h"
 
 namespace lark {
 namespace {
