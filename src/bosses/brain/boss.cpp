@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLingerSeconds = 3;
 constexpr int kThudShake = 5;
+constexpr float kHomingSpeed = 5, kRightingPerStep = 0.1f;
 
 }  // namespace
 
@@ -17,6 +18,7 @@ void Boss::describe(Schema& s) {
   FIELDS(s, BossGameoObject, IsOpen, isattack, startwait, startAngerEf, startwait2, startwait3);
   FIELDS(s, atk01Move, atk02Move, atk03Move, atk04Move, FlyMove, Ski01Move, Ski02Move, Ski03Move, Ski04Move);
   FIELDS(s, atk01To, atk02To, atk03To, atk04To, Ski01To, Ski02To, Ski03To, Ski04To);
+  FIELDS(s, HaveHeroPosition, ToHeroRot, To000);
   s.family("ismove##", legFlags);
 }
 
@@ -108,6 +110,22 @@ void Boss::chase(float speed) {
 
 void Boss::glideTo(Vec2 target, float speed) {
   object().setLocalPosition(moveToward(object().localPosition(), {target, 0}, speed * frameTime()));
+}
+
+void Boss::dash(float speed) {
+  object().moveBy(ToHeroRot * speed * frameTime());
+  object().setRotation(shortestTurn({-1, 0, 0}, ToHeroRot));
+}
+
+void Boss::ToHeroRotation() {
+  if (!std::exchange(HaveHeroPosition, false)) return;
+  ToHeroRot = directionOf(heroine().object().position() - object().position());
+}
+
+void Boss::To000Move() {
+  if (!To000) return;
+  glideTo({0, 0}, kHomingSpeed);
+  object().setRotation(glm::normalize(object().rotation() * (1 - kRightingPerStep) + kNoTurn * kRightingPerStep));
 }
 
 }  // namespace lark

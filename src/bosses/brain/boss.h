@@ -64,6 +64,9 @@ class Boss : public Component {
   bool atk01To = false, atk02To = false, atk03To = false, atk04To = false;
   bool Ski01To = false, Ski02To = false, Ski03To = false, Ski04To = false;
   bool startwait2 = true, startwait3 = true;  // Things done once, on entering a phase.
+  bool HaveHeroPosition = false;              // Asks it to take aim for a dash.
+  Vec3 ToHeroRot{};                           // That aim.
+  bool To000 = false;                         // It is on its way home.
 
   // A fault once it is gone. No cycle runs by then.
   Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }
@@ -89,6 +92,11 @@ class Boss : public Component {
 
   void chase(float speed);
   void glideTo(Vec2 target, float speed);
+  // Along `ToHeroRot`, head first.
+  void dash(float speed);
+  // These two test their own flags, `HaveHeroPosition` and `To000`.
+  void ToHeroRotation();
+  void To000Move();
 
   void describe(Schema& s) override;
   void onEnable() override { startAngerEf = true; }
