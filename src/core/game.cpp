@@ -114,6 +114,7 @@ void Game::cancelTransitions() {
   for (const SequenceHandle each : std::exchange(transitions_, {})) each.cancel();
   for (const ObjectRef& panel : {PanelLoading, PanelLoading_tolevel, PanelReadGo, PlotPoint}) panel->hide();
   if (Plot_obj_save) Plot_obj_save->destroy();
+  holdLevelSelect(false);
   AllWin_PlaYerMOVE = false;
 }
 

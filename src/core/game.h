@@ -128,6 +128,8 @@ class Game : public Component {
   PerStage<Ref<Button>> stageButtons;
   Ref<Button> Bullte_Lift, Bullte_Right;  // The page arrows.
   Ref<Label> PagaNumText;
+  ObjectRef LVOpenAni_zhezhao, LVOpenAni_zhezhao2;  // Zhezhao: mask. Both are up while a stage is being unlocked.
+  ObjectRef LvOpenEffect;
   ObjectRef Tips_level;  // Says that an upgrade is affordable.
 
   // --- The HUD. A layout may leave out any of these but `hpbar` and `UI_Tips_Warning`.
@@ -261,6 +263,7 @@ class Game : public Component {
   void clearStage();
   void showLevelSelectAgain();
   void focusStageJustPlayed();
+  void holdLevelSelect(bool held);
   Sequence ingame_level_ie();
   Sequence ingame_levelOne_ie();
   Sequence plot_level_ie();

@@ -36,7 +36,7 @@ constexpr CutScene kCutScenes[] = {
 // A cut-scene follows only the first clear of its stage, whose unlock animation is then still to come.
 const CutScene* dueCutScene(const Game& game) {
   for (const CutScene& each : kCutScenes) {
-    const bool firstClear = game.LevelButtonAniIsOpenNum == each.afterStage - 1;
+    const bool firstClear = game.LevelButtonAniIsOpenNum < each.afterStage;
     if (game.LevelButtonOpenAniNum == each.afterStage && firstClear) return &each;
   }
   return nullptr;
@@ -230,7 +230,6 @@ void Game::GotoLogin() {
     if (story) story->destroy();
   }
   for (const ObjectRef& panel : {PanelTeach, LvStartYesOrNo_panel, LvStartYesOrNo_panel_One}) panel->hide();
-  buttonOn().Level_AllButton_Yes();
   READY_PLANE();
 }
 

@@ -92,15 +92,6 @@ void Game::OksUpdateAll() {
   for (int stage = 1; stage <= kStoryStages; ++stage) OKsUpdate(*stageButtons[stage], levels().clearCodes[stage]);
 }
 
-// Takes note of a first clear, so that it counts as one only once.
-Sequence Game::LevelButtonOpenAni() {
-  co_await Wait{0.1};
-  const int stage = LevelButtonOpenAniNum;
-  if (!isStoryStage(stage) || level_open_Num != stage || LevelButtonAniIsOpenNum != stage - 1) co_return;
-  LevelButtonOpenAniNum = 0;
-  LvNum(stage);
-}
-
 void Game::IsBulletLift() {
   PageNum = std::max(PageNum - 1, 1);
   LvPageUpdate = true;

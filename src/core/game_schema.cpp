@@ -21,6 +21,7 @@ void Game::describe(Schema& s) {
          PanelReadGo, ef_loading_tobattle, ef_loading_tobattle_china, ef_loading_tolevel, LvStartYesOrNo_panel,
          LvStartYesOrNo_panel_One, PlotPoint, UISave01, Plot_obj_save, Finish_Save, UI_Xiaoyouzi, panellevelup,
          win_effect, Win_Next, Touch_guding, TouchUpdateNow, IsHeroSetAndInGame);
+  FIELDS(s, LVOpenAni_zhezhao, LVOpenAni_zhezhao2, LvOpenEffect);
   s.field("OldMousePos", oldMousePosition_);
   s.field("MouseTime", mouseStillTime_);
   s.method("Status", &Game::setStatus);

@@ -7,11 +7,14 @@
 #include "frontend/level_morvane.h"
 #include "frontend/level_select.h"
 #include "frontend/login.h"
+#include "frontend/mascot.h"
 #include "frontend/panel_level_up.h"
 #include "frontend/panel_level_up_sure.h"
 #include "frontend/panel_pause.h"
 #include "frontend/set.h"
 #include "frontend/settings.h"
+#include "frontend/story/cut_scenes.h"
+#include "frontend/story/opening.h"
 #include "platform/scene/component_registry.h"
 
 namespace lark {
@@ -28,6 +31,11 @@ void addFrontendComponents(ComponentRegistry& registry) {
   registry.add<Login>("Login");
   registry.add<Gametype_Advice>("Gametype_Advice");
   registry.add<Banshu_Age8>("Banshu_Age8");
+  registry.add<FirstStart>("FirstStart");
+  registry.add<BgTeaching>("BgTeaching");
+  addCutScenes(registry);
+  registry.add<Ui_Xiaoyouzi>("Ui_Xiaoyouzi");
+  registry.add<GensuiShouzhi, Touchable, Graphic>("GensuiShouzhi");
   registry.add<PanelLevel>("PanelLevel");
   registry.add<LvAniImage>("LvAniImage");
   registry.add<Button_chapter>("Button_chapter");

@@ -6,6 +6,7 @@
 #include "core/widgets.h"
 #include "frontend/interface_status.h"
 #include "hero/player.h"
+#include "platform/animation/animator.h"
 #include "platform/script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -60,7 +61,7 @@ void PanelLevel::DLimageUpdate() {
 // --- Stage buttons
 
 void LvAniImage::describe(Schema& s) {
-  FIELDS(s, AniImage);
+  FIELDS(s, AniImage, LvButtonIsOk);
   s.field("OK_easy", clearMarks[rowOf(Difficulty::Easy)]);
   s.field("OK_nomarl", clearMarks[rowOf(Difficulty::Normal)]);
   s.field("OK_hard", clearMarks[rowOf(Difficulty::Hard)]);

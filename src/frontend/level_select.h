@@ -10,6 +10,7 @@ namespace lark {
 
 // The widgets of the level select. `Game` turns its pages and opens its stages.
 
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -32,6 +33,7 @@ struct PanelLevel : Component {
 // On each stage's button.
 struct LvAniImage : Component {
   Ref<Image> AniImage;  // The picture that an open stage shows.
+  Ref<Animator> LvButtonIsOk;  // Cheers its first clear.
   std::array<ObjectRef, kDifficultyCount> clearMarks;
 
   void showUnlocked(bool unlocked);

@@ -77,7 +77,7 @@ void BGUnit::describe(Schema& s) {
   s.family("SkiBgEffect##", skillBackdrops);
   s.family("StartSKiBgEf##", skillBackdropDue);
   FIELDS(s, SupInitBgStop, BgTimeStart, start01, bg3_3BgAniStart1, bg3_3BgAniStart2, startPool, SupMonSave01,
-         bgunit_one, teachStart, teachStartTime, SupreEffect, StartSupreEf);
+         bg00, bgunit_one, teachStart, teachStartTime, SupreEffect, StartSupreEf);
   METHODS(s, InitStart, Init, DeletAllTest, DeletPool, WaitTime_Trap, WaitStartAni);
 }
 
