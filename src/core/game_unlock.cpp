@@ -79,6 +79,7 @@ Sequence Game::LevelButtonOpenAni() {
   }
   cheer(won, false);
   holdLevelSelect(false);
+  buttonOn().focusStage(won);  // Turning the page has taken the focus to an arrow.
   if (won == 6) buttonOn().LEVEL_R();
   if (won == 13) buttonOn().LEVEL_L();
 }

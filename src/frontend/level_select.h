@@ -32,7 +32,7 @@ struct PanelLevel : Component {
 
 // On each stage's button.
 struct LvAniImage : Component {
-  Ref<Image> AniImage;  // The picture that an open stage shows.
+  Ref<Image> AniImage;         // The picture that an open stage shows.
   Ref<Animator> LvButtonIsOk;  // Cheers its first clear.
   std::array<ObjectRef, kDifficultyCount> clearMarks;
 

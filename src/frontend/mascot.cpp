@@ -42,9 +42,7 @@ Sequence Ui_Xiaoyouzi::turnTo(Mood mood) {
   if (mood != None) mood_ = mood;
 
   switch (mood) {
-    case None:
-      co_await Wait{2};
-      break;
+    case None: co_await Wait{2}; break;
     case Awake:
       if (changes) co_await once(before == Asleep ? "idle2_idle" : "idle3", 2);
       co_await loop("idle", changes ? 4 : 6);

@@ -76,8 +76,8 @@ void BGUnit::describe(Schema& s) {
   s.family("GroupSave##", warmFormations);
   s.family("SkiBgEffect##", skillBackdrops);
   s.family("StartSKiBgEf##", skillBackdropDue);
-  FIELDS(s, SupInitBgStop, BgTimeStart, start01, bg3_3BgAniStart1, bg3_3BgAniStart2, startPool, SupMonSave01,
-         bg00, bgunit_one, teachStart, teachStartTime, SupreEffect, StartSupreEf);
+  FIELDS(s, SupInitBgStop, BgTimeStart, start01, bg3_3BgAniStart1, bg3_3BgAniStart2, startPool, SupMonSave01, bg00,
+         bgunit_one, teachStart, teachStartTime, SupreEffect, StartSupreEf);
   METHODS(s, InitStart, Init, DeletAllTest, DeletPool, WaitTime_Trap, WaitStartAni);
 }
 

@@ -49,7 +49,7 @@ class BGUnit : public Component {
   std::array<ObjectRef, 10> warmPieces;
   std::array<ObjectRef, 6> warmFormations;
   ObjectRef SupMonSave01;  // The super monster.
-  ObjectRef bg00;  // The opening flight.
+  ObjectRef bg00;          // The opening flight.
   Ref<BGUnit_One> bgunit_one;
 
   // The tutorial's first tip is still to come, in so many seconds. No battle resets these.

@@ -173,6 +173,7 @@ TEST(Clear, SavesAndLeadsBackToTheButtonOfThatStage) {
   game().INGAME_Level();
   play.wait(2.2);
   EXPECT_EQ(game().status, Status::Level);
+  play.wait(2.7);  // The next stage is unlocked meanwhile.
   EXPECT_EQ(focus().selected(), game().stageButtons[8]);
   EXPECT_FALSE(game().bgUnit->object().isActive());
 }
