@@ -12,31 +12,30 @@ using Result = StageReport::Result;
 
 constexpr double kLongestQuiet = 8;
 
-struct Row {
-  int stage;
-  // For a stage that is played only so far, and need not be won.
-  std::optional<double> seconds;
-};
+struct Playthrough : testing::TestWithParam<int> {};
 
-// A stage is checked by giving it a row.
-const Row kStages[] = {{1, 105}, {2, 125}, {3, 60}};
-
-struct Playthrough : testing::TestWithParam<Row> {};
-
-INSTANTIATE_TEST_SUITE_P(Stage, Playthrough, testing::ValuesIn(kStages),
-                         [](const auto& info) { return std::to_string(info.param.stage); });
+// A chapter's stages are checked by giving them a line here.
+INSTANTIATE_TEST_SUITE_P(Chapter1, Playthrough, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 
 TEST_P(Playthrough, IsBusyToItsEndAndLeavesNothingBehind) {
-  const auto [stage, seconds] = GetParam();
   for (const auto& [difficulty, fps] : {std::pair{1, 300}, {2, 60}, {3, 30}}) {
     SCOPED_TRACE(testing::Message() << "--invulnerable --difficulty " << difficulty << " --fps " << fps);
     TestGame play({.fps = fps, .difficulty = difficulty, .invulnerable = true});
-    const StageReport report = playStage(play, {.stage = stage, .seconds = seconds});
-    EXPECT_EQ(report.result, seconds ? Result::timeout : Result::won);
+    const StageReport report = playStage(play, {.stage = GetParam()});
+    EXPECT_EQ(report.result, Result::won);
+    EXPECT_GT(report.bossSeconds, 0);
     EXPECT_LE(report.longestQuiet().seconds(), kLongestQuiet) << "from " << report.longestQuiet().from;
-    EXPECT_GT(report.score, 0);
     EXPECT_THAT(report.objectsLeft, IsEmpty());
   }
+}
+
+TEST_P(Playthrough, CanBeWonOnEasy) {
+  const auto isWon = [](std::uint32_t seed) {
+    TestGame play({.seed = seed, .difficulty = 1});
+    return playStage(play, {.stage = GetParam()}).result == Result::won;
+  };
+  EXPECT_TRUE(isWon(1) || isWon(2));
 }
 
 TEST(Replay, TheSameSeedGivesTheSameBattle) {
@@ -76,7 +75,7 @@ TEST(Replay, LeavingAtAnyMomentAndStartingAgainGivesTheSameStage) {
   for (const int stage : {1, 2, 3}) {
     const std::vector<std::string> fresh = openingAfterLeavingAt(stage, {});
     EXPECT_THAT(fresh, testing::Not(IsEmpty()));
-    for (const double moment : {7.5, 26.0, 65.0, 100.0}) {
+    for (const double moment : {7.5, 26.0, 70.0, 140.0}) {
       EXPECT_EQ(openingAfterLeavingAt(stage, moment), fresh) << "stage " << stage << " left at " << moment;
     }
   }
