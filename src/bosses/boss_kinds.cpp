@@ -16,15 +16,24 @@ constexpr std::nullopt_t kStepIn = std::nullopt;
 // clang-format off
 const BossKind kKinds[] = {
     // Larkspur Meadow
-    {SWING_BOSS1_1, kOwlBody,   kOwlBrain,   boss1_1death, "se_boss_maotouying_dead", kStepIn, 1, SteamAchi_FirstWin},
-    {SWING_BOSS1_2, kCatBody,   kCatBrain,   boss1_2death, "se_boss_daguaimao_dead",  kStepIn, 2},
-    {SWING_BOSS1_3, kGhostBody, kGhostBrain, boss1_3death, "se_boss_daguaimao_dead",  Close,   3, SteamAchi_TigerCat},
+    {SWING_BOSS1_1, kOwlBody, kOwlBrain, boss1_1death, "se_boss_maotouying_dead", kStepIn, 1, SteamAchi_FirstWin},
+    {SWING_BOSS1_2, kCatBody, kCatBrain, boss1_2death, "se_boss_daguaimao_dead", kStepIn, 2},
+    {SWING_BOSS1_3, kGhostBody, kGhostBrain, boss1_3death, "se_boss_daguaimao_dead", Close, 3, SteamAchi_TigerCat},
 
     // Harvest Farm
+    {SWING_BOSS2_1, kPigBody, kPigBrain, boss2_1death, "se_boss_haodazhutou01", kStepIn, 4},
+    {SWING_BOSS2_2, kStoveDogBody, kStoveDogBrain, boss2_2death, "se_boss_nuanlugou02", kStepIn, 5},
+    {SWING_BOSS2_3, kWatchdogBody, kWatchdogBrain, boss2_3death, "se_boss_boli_dead", Close, 6, SteamAchi_Watchdog},
 
     // Reed River
+    {SWING_BOSS3_1, kCrocodileBody, kCrocodileBrain, boss3_1death, "se_boss_fengganeyuwang01_2", kStepIn, 7},
+    {SWING_BOSS3_2, kFishBody, kFishBrain, boss3_2death, "se_boss_dayu04", Stage, 8},
+    {SWING_BOSS3_3, kDuckBody, kDuckBrain, boss3_3death, "se_boss_yazidawang03", Close, 9, SteamAchi_DuckKing},
 
     // Windy Peaks
+    {SWING_BOSS4_1, kHedgehogBody, kHedgehogBrain, boss4_1death, "se_boss_ciweidawang01", kStepIn, 10},
+    {SWING_BOSS4_2, kBullBody, kBullBrain, boss4_2death, "se_boss_niuniu05", kStepIn, 11},
+    {SWING_BOSS4_3, kGoatBody, kGoatBrain, boss4_3death, "se_boss_shanyangwang03", Close, 12},
 
     // Lantern Town
 
@@ -54,10 +63,19 @@ StageSchedule scheduleOf(int stage) {
       return kSchedule1_3;
 
       // Harvest Farm
+    case 4: return kSchedule2_1;
+    case 5: return kSchedule2_2;
+    case 6: return kSchedule2_3;
 
       // Reed River
+    case 7: return kSchedule3_1;
+    case 8: return kSchedule3_2;
+    case 9: return kSchedule3_3;
 
       // Windy Peaks
+    case 10: return kSchedule4_1;
+    case 11: return kSchedule4_2;
+    case 12: return kSchedule4_3;
 
       // Lantern Town
 
@@ -71,6 +89,11 @@ StageSchedule scheduleOf(int stage) {
   }
 }
 
-void listTimelines(Schema& s) { listChapter1Timelines(s); }
+void listTimelines(Schema& s) {
+  listChapter1Timelines(s);
+  listChapter2Timelines(s);
+  listChapter3Timelines(s);
+  listChapter4Timelines(s);
+}
 
 }  // namespace lark

@@ -22,10 +22,22 @@ extern const StageSchedule kSchedule1_1, kSchedule1_2, kSchedule1_3;
 void listChapter1Timelines(Schema& s);
 
 // --- Harvest Farm
+extern const BodyScript kPigBody, kStoveDogBody, kWatchdogBody;
+extern const BrainScript kPigBrain, kStoveDogBrain, kWatchdogBrain;
+extern const StageSchedule kSchedule2_1, kSchedule2_2, kSchedule2_3;
+void listChapter2Timelines(Schema& s);
 
 // --- Reed River
+extern const BodyScript kCrocodileBody, kFishBody, kDuckBody;
+extern const BrainScript kCrocodileBrain, kFishBrain, kDuckBrain;
+extern const StageSchedule kSchedule3_1, kSchedule3_2, kSchedule3_3;
+void listChapter3Timelines(Schema& s);
 
 // --- Windy Peaks
+extern const BodyScript kHedgehogBody, kBullBody, kGoatBody;
+extern const BrainScript kHedgehogBrain, kBullBrain, kGoatBrain;
+extern const StageSchedule kSchedule4_1, kSchedule4_2, kSchedule4_3;
+void listChapter4Timelines(Schema& s);
 
 // --- Lantern Town
 

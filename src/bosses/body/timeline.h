@@ -30,4 +30,12 @@ inline Sequence salvo(int count, Gap gap, Placing place, ObjectRef shot, ObjectR
   }
 }
 
+// A moment after it starts, the boss sends her shots back for that long.
+inline Sequence reboundFor(Enemy_boss& b, float seconds) {
+  co_await Wait{0.1};
+  b.IsRebound = true;
+  co_await Wait{seconds};
+  b.IsRebound = false;
+}
+
 }  // namespace lark

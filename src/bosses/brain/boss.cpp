@@ -96,6 +96,12 @@ Wait Boss::act(BossAction action, double onEasy, double otherwise) {
   return Wait{game().DL == Difficulty::Easy ? onEasy : otherwise};
 }
 
+Sequence Boss::moveFor(bool& mover, float seconds) {
+  mover = true;
+  co_await Wait{seconds};
+  mover = false;
+}
+
 void Boss::soundAfter(float seconds, std::string name) { startSequence(PlayAudio(seconds, std::move(name))); }
 
 void Boss::turnAngry() {

@@ -83,6 +83,8 @@ class Boss : public Component {
   // Starts the action, and gives the wait that follows it.
   Wait act(BossAction action, double seconds) { return act(action, seconds, seconds); }
   Wait act(BossAction action, double onEasy, double otherwise);
+  // Sets one of its mover flags for that long.
+  static Sequence moveFor(bool& mover, float seconds);
   void soundAfter(float seconds, std::string name);
   // Only the first time.
   void turnAngry();

@@ -100,9 +100,7 @@ void whisperingWood(Schedule& s) {
     }
   }
   if (s[boss1_2death] && s.due(Level1_3__Boss03fireTimer)) {
-    s.music("bgm_boss01_3");
-    s.spawn(ghost, Framing::Boss);
-    s.pauseMonsters();
+    s.duel(ghost, Framing::Boss, "bgm_boss01_3");
     s[boss1_2death] = false;
     game().groupUnit->spawnFormation(Formation::group1_05);
   }

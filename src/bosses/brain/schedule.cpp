@@ -45,6 +45,12 @@ Object& Schedule::spawn(ObjectRef boss, Framing framing) {
   return spawnUnder(boss, scheduler.object());
 }
 
+Object& Schedule::duel(ObjectRef boss, Framing framing, std::string_view tune) {
+  music(tune);
+  pauseMonsters();
+  return spawn(boss, framing);
+}
+
 void Schedule::spawnWeakened(ObjectRef boss) {
   scheduler.SaveBoss01 = spawn(boss, Framing::Boss);
   Enemy_boss& body = scheduler.SaveBoss01->get<Boss>().body();

@@ -44,6 +44,8 @@ class Schedule {
   bool due(BossTimer timer, EarlyMusic early);
 
   Object& spawn(ObjectRef boss, Framing framing);
+  // With its own music, and no more monsters.
+  Object& duel(ObjectRef boss, Framing framing, std::string_view tune);
   // An earlier stage's boss, with half its HP, that opens this one.
   void spawnWeakened(ObjectRef boss);
   static void music(std::string_view name);
