@@ -65,17 +65,20 @@ StageSchedule scheduleOf(int stage) {
       // Harvest Farm
     case 4: return kSchedule2_1;
     case 5: return kSchedule2_2;
-    case 6: return kSchedule2_3;
+    case 6:
+      return kSchedule2_3;
 
       // Reed River
     case 7: return kSchedule3_1;
     case 8: return kSchedule3_2;
-    case 9: return kSchedule3_3;
+    case 9:
+      return kSchedule3_3;
 
       // Windy Peaks
     case 10: return kSchedule4_1;
     case 11: return kSchedule4_2;
-    case 12: return kSchedule4_3;
+    case 12:
+      return kSchedule4_3;
 
       // Lantern Town
 

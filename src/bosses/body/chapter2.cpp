@@ -101,12 +101,14 @@ void watchdogSkill02(Enemy_boss& b) {
 }  // namespace
 
 const BodyScript kPigBody{.Attack01 = pigAttack01, .Attack02 = pigAttack02, .Skill01 = pigSkill01};
-const BodyScript kStoveDogBody{.Attack01 = stoveAttack01, .Attack02 = stoveAttack02, .Skill01 = stoveSkill01, .Skill02 = stoveSkill02};
-const BodyScript kWatchdogBody{.Attack01 = watchdogAttack01, .Attack02 = watchdogAttack02, .Skill01 = watchdogSkill01, .Skill02 = watchdogSkill02};
+const BodyScript kStoveDogBody{
+    .Attack01 = stoveAttack01, .Attack02 = stoveAttack02, .Skill01 = stoveSkill01, .Skill02 = stoveSkill02};
+const BodyScript kWatchdogBody{
+    .Attack01 = watchdogAttack01, .Attack02 = watchdogAttack02, .Skill01 = watchdogSkill01, .Skill02 = watchdogSkill02};
 
 void listChapter2Timelines(Schema& s) {
-  FUNCTIONS(s, IEef_Boss2_1Skill01, IEef_Boss2_2Attack01, IEef_Boss2_2Skill01, IEef_Boss2_2Skill02, IEef_Boss2_3Attack02,
-            IEef_Boss2_3Skill01, IEef_Boss2_3Skill02);
+  FUNCTIONS(s, IEef_Boss2_1Skill01, IEef_Boss2_2Attack01, IEef_Boss2_2Skill01, IEef_Boss2_2Skill02,
+            IEef_Boss2_3Attack02, IEef_Boss2_3Skill01, IEef_Boss2_3Skill02);
 }
 
 }  // namespace lark

@@ -157,14 +157,27 @@ void UIEffect(Enemy_boss& b) {
 
 }  // namespace
 
-const BodyScript kCrocodileBody{.Attack01 = crocodileAttack01, .Attack02 = crocodileAttack02, .Skill01 = crocodileSkill01, .Skill02 = crocodileSkill02};
-const BodyScript kFishBody{.Attack01 = fishAttack01, .Attack02 = fishAttack02, .Skill01 = fishSkill01, .Skill02 = fishSkill02};
-const BodyScript kDuckBody{.Fly = duckFly, .Attack01 = duckAttack01, .Attack02 = duckAttack02, .Attack03 = duckAttack03, .Attack04 = duckAttack04,
-                           .Skill01 = duckSkill01, .Skill02 = duckSkill02, .atStart = findRain, .eachFrame = UIEffect, .startsGrounded = true};
+const BodyScript kCrocodileBody{.Attack01 = crocodileAttack01,
+                                .Attack02 = crocodileAttack02,
+                                .Skill01 = crocodileSkill01,
+                                .Skill02 = crocodileSkill02};
+const BodyScript kFishBody{
+    .Attack01 = fishAttack01, .Attack02 = fishAttack02, .Skill01 = fishSkill01, .Skill02 = fishSkill02};
+const BodyScript kDuckBody{.Fly = duckFly,
+                           .Attack01 = duckAttack01,
+                           .Attack02 = duckAttack02,
+                           .Attack03 = duckAttack03,
+                           .Attack04 = duckAttack04,
+                           .Skill01 = duckSkill01,
+                           .Skill02 = duckSkill02,
+                           .atStart = findRain,
+                           .eachFrame = UIEffect,
+                           .startsGrounded = true};
 
 void listChapter3Timelines(Schema& s) {
-  FUNCTIONS(s, IEef_Boss3_1Attack02, IEef_Boss3_1Skill01, IEef_Boss3_1Skill02, IEef_Boss3_2Attack01, IEef_Boss3_2Skill02,
-            IEef_Boss3_3Fly, IEef_Boss3_3Attack03, IEef_Boss3_3Attack04, IEef_Boss3_3Skill01, IEef_Boss3_3Skill02);
+  FUNCTIONS(s, IEef_Boss3_1Attack02, IEef_Boss3_1Skill01, IEef_Boss3_1Skill02, IEef_Boss3_2Attack01,
+            IEef_Boss3_2Skill02, IEef_Boss3_3Fly, IEef_Boss3_3Attack03, IEef_Boss3_3Attack04, IEef_Boss3_3Skill01,
+            IEef_Boss3_3Skill02);
 }
 
 }  // namespace lark

@@ -170,14 +170,23 @@ void goatSkill02(Enemy_boss& b) {
 
 }  // namespace
 
-const BodyScript kHedgehogBody{.Attack01 = hedgehogAttack01, .Attack02 = hedgehogAttack02, .Skill01 = hedgehogSkill01, .Skill02 = hedgehogSkill02};
-const BodyScript kBullBody{.Attack01 = bullAttack01, .Attack02 = bullAttack02, .Attack03 = bullAttack03, .Skill01 = bullSkill01, .Skill02 = bullSkill02};
-const BodyScript kGoatBody{.Attack01 = goatAttack01, .Attack02 = goatAttack02, .Attack03 = goatAttack03, .Skill01 = goatSkill01, .Skill02 = goatSkill02};
+const BodyScript kHedgehogBody{
+    .Attack01 = hedgehogAttack01, .Attack02 = hedgehogAttack02, .Skill01 = hedgehogSkill01, .Skill02 = hedgehogSkill02};
+const BodyScript kBullBody{.Attack01 = bullAttack01,
+                           .Attack02 = bullAttack02,
+                           .Attack03 = bullAttack03,
+                           .Skill01 = bullSkill01,
+                           .Skill02 = bullSkill02};
+const BodyScript kGoatBody{.Attack01 = goatAttack01,
+                           .Attack02 = goatAttack02,
+                           .Attack03 = goatAttack03,
+                           .Skill01 = goatSkill01,
+                           .Skill02 = goatSkill02};
 
 void listChapter4Timelines(Schema& s) {
-  FUNCTIONS(s, IEef_Boss4_1Attack01, IEef_Boss4_1Attack02, IEef_Boss4_1Skill01, IEef_Boss4_1Skill02, IEef_Boss4_2Attack02,
-            IEef_Boss4_2Skill01, IEef_Boss4_2Skill02, IEef_Boss4_3Attack01, IEef_Boss4_3Attack02, IEef_Boss4_3Attack03,
-            IEef_Boss4_3Skill01, IEef_Boss4_3Skill02);
+  FUNCTIONS(s, IEef_Boss4_1Attack01, IEef_Boss4_1Attack02, IEef_Boss4_1Skill01, IEef_Boss4_1Skill02,
+            IEef_Boss4_2Attack02, IEef_Boss4_2Skill01, IEef_Boss4_2Skill02, IEef_Boss4_3Attack01, IEef_Boss4_3Attack02,
+            IEef_Boss4_3Attack03, IEef_Boss4_3Skill01, IEef_Boss4_3Skill02);
 }
 
 }  // namespace lark
