@@ -203,6 +203,16 @@ TEST(Tips, StopTimeUntilTheirOwnKeyClosesThem) {
   EXPECT_TRUE(heroine().IsSupre);
 }
 
+TEST(Tips, TheSupersTipTakesATapWhereTheSuperButtonIs) {
+  HudBattle play(2, "Android");
+  play.givePoints(10);
+  game().PanelTeach->get<PanelTeach>().showTip(2);
+  play.frame();
+  play.clickAt(screenCentreOf(*hud().Button_super));
+  EXPECT_TRUE(heroine().IsSupre);
+  EXPECT_FALSE(game().PanelTeach->isActive());
+}
+
 TEST(Touch, TheStickAndTheTriggerWorkTogetherAndThroughAChangeOfWeapon) {
   HudBattle play(2, "Android");
   const Vec2 trigger = screenCentreOf(play["NormalAtkButton/Bul01"]);

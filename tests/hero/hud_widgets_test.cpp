@@ -1,0 +1,39 @@
+#include "hero/hud_widgets.h"
+
+#include "hero/components.h"
+#include "hero/hp_ui.h"
+#include "platform/test_world.h"
+#include "platform/ui/label.h"
+
+namespace lark {
+namespace {
+
+TEST(ButtonOnlyOne, TheChosenTabSticksOutWithAWhiteCaption) {
+  TestWorld world(R"(
+Scene/start:
+  children:
+    tabs:
+      ButtonOnlyOne: {button01: first, b01_text: first, button02: second, b02_text: second}
+      children:
+        first: {Button: {}, Label: {}}
+        second: {Button: {}, Label: {}})",
+                  addHeroComponents);
+  ButtonOnlyOne& tabs = findObject("tabs")->get<ButtonOnlyOne>();
+  world.run(0.1f);
+  tabs.TouchButton02();
+  EXPECT_EQ(findObject("first")->localPosition(), Vec3(-740, 177, 0));
+  EXPECT_EQ(findObject("second")->localPosition(), Vec3(-692, 64, 0));
+  EXPECT_EQ(tabs.b02_text->tint.g, 1);
+  EXPECT_LT(tabs.b01_text->tint.g, 0.1f);
+}
+
+TEST(BloodImage, IsCroppedToTheValueOfItsGrandparentsSlider) {
+  TestWorld world("Scene/start: {children: {bar: {Slider: {value: 0.25}, children: {area: {children: {fill: "
+                  "{BloodImage: {}}}}}}}}",
+                  addHeroComponents);
+  world.run(0.1f);
+  EXPECT_EQ(findObject("fill")->get<BloodImage>().cropSize, Vec2(0.25f, 1));
+}
+
+}  // namespace
+}  // namespace lark
