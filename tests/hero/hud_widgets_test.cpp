@@ -28,9 +28,10 @@ Scene/start:
 }
 
 TEST(BloodImage, IsCroppedToTheValueOfItsGrandparentsSlider) {
-  TestWorld world("Scene/start: {children: {bar: {Slider: {value: 0.25}, children: {area: {children: {fill: "
-                  "{BloodImage: {}}}}}}}}",
-                  addHeroComponents);
+  TestWorld world(
+      "Scene/start: {children: {bar: {Slider: {value: 0.25}, children: {area: {children: {fill: "
+      "{BloodImage: {}}}}}}}}",
+      addHeroComponents);
   world.run(0.1f);
   EXPECT_EQ(findObject("fill")->get<BloodImage>().cropSize, Vec2(0.25f, 1));
 }
