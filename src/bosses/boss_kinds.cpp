@@ -36,6 +36,12 @@ const BossKind kKinds[] = {
     {SWING_BOSS4_3, kGoatBody, kGoatBrain, boss4_3death, "se_boss_shanyangwang03", Close, 12},
 
     // Lantern Town
+    {SWING_BOSS5_3,     kSlothBody,         kSlothBrain,         boss5_3death,     "se_boss_shuxiong01",    kStepIn},
+    {SWING_BOSS5_3_2,   kRedMouseBody,      kRedMouseBrain,      boss5_3_2death,   "se_boss_laoshu02",      Framing::Boss, 0, {}, 1},
+    {SWING_BOSS5_3_2_2, kBlueMouseBody,     kBlueMouseBrain,     boss5_3_2_2death, "se_boss_laoshu02",      kStepIn},
+    {SWING_BOSS5_3_3,   kWatchdogBody,      kWatchdogBrain,      boss5_3_3death,   "se_boss_boli_dead",     Wide, 0, {}, 1},
+    {SWING_BOSS5_3_3_2, kMotherMonsterBody, kMotherMonsterBrain, boss5_3_3_2death, "se_boss_mamaguai_dead", Framing::Boss},
+    {SWING_BOSS5_3_4,   kMotherBody,        kMotherBrain,        boss5_3_4death,   "se_boss_mama_dead",     Free, 15, SteamAchi_Mama},
 
     // Glowing Burrows
 
@@ -81,6 +87,8 @@ StageSchedule scheduleOf(int stage) {
       return kSchedule4_3;
 
       // Lantern Town
+    case 15:
+      return kSchedule5_3;
 
       // Glowing Burrows
 
@@ -97,6 +105,7 @@ void listTimelines(Schema& s) {
   listChapter2Timelines(s);
   listChapter3Timelines(s);
   listChapter4Timelines(s);
+  listWayHomeTimelines(s);
 }
 
 }  // namespace lark

@@ -40,6 +40,10 @@ extern const StageSchedule kSchedule4_1, kSchedule4_2, kSchedule4_3;
 void listChapter4Timelines(Schema& s);
 
 // --- Lantern Town
+extern const BodyScript kSlothBody, kRedMouseBody, kBlueMouseBody, kMotherMonsterBody, kMotherBody;
+extern const BrainScript kSlothBrain, kRedMouseBrain, kBlueMouseBrain, kMotherMonsterBrain, kMotherBrain;
+extern const StageSchedule kSchedule5_3;
+void listWayHomeTimelines(Schema& s);
 
 // --- Glowing Burrows
 

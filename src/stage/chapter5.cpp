@@ -4,6 +4,6 @@
 
 namespace lark {
 
-const Chapter kChapter5{};
+const Chapter kChapter5{nullptr, nullptr, StartBG05_3};
 
 }  // namespace lark
