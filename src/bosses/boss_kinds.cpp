@@ -36,6 +36,12 @@ const BossKind kKinds[] = {
     {SWING_BOSS4_3, kGoatBody, kGoatBrain, boss4_3death, "se_boss_shanyangwang03", Close, 12},
 
     // Lantern Town
+    {SWING_BOSS5_1,   kRedPandaBody,  kRedPandaBrain,    boss5_1death,   "se_boss_xiaoxiongmao_dead", kStepIn},
+    {SWING_BOSS5_1_2, kSpareBody,     kSpareFlyerBrain,  boss5_1_2death, nullptr,                     kStepIn},
+    {SWING_BOSS5_1_3, kTigerHeadBody, kTigerHeadBrain,   boss5_1_3death, "se_jiao06",                 Close,   13},
+    {SWING_BOSS5_2,   kFireCatBody,   kFireCatBrain,     boss5_2death,   "se_boss_daguaimao02",       kStepIn},
+    {SWING_BOSS5_2_2, kSpareBody,     kSpareWalkerBrain, boss5_2_2death, nullptr,                     kStepIn},
+    {SWING_BOSS5_2_3, kSilverFoxBody, kSilverFoxBrain,   boss5_2_3death, "se_boss_yinhujuguai01",     Close,   14},
     {SWING_BOSS5_3,     kSlothBody,         kSlothBrain,         boss5_3death,     "se_boss_shuxiong01",    kStepIn},
     {SWING_BOSS5_3_2,   kRedMouseBody,      kRedMouseBrain,      boss5_3_2death,   "se_boss_laoshu02",      Framing::Boss, 0, {}, 1},
     {SWING_BOSS5_3_2_2, kBlueMouseBody,     kBlueMouseBrain,     boss5_3_2_2death, "se_boss_laoshu02",      kStepIn},
@@ -87,6 +93,8 @@ StageSchedule scheduleOf(int stage) {
       return kSchedule4_3;
 
       // Lantern Town
+    case 13: return kSchedule5_1;
+    case 14: return kSchedule5_2;
     case 15:
       return kSchedule5_3;
 
@@ -105,6 +113,7 @@ void listTimelines(Schema& s) {
   listChapter2Timelines(s);
   listChapter3Timelines(s);
   listChapter4Timelines(s);
+  listChapter5Timelines(s);
   listWayHomeTimelines(s);
 }
 

@@ -40,6 +40,11 @@ extern const StageSchedule kSchedule4_1, kSchedule4_2, kSchedule4_3;
 void listChapter4Timelines(Schema& s);
 
 // --- Lantern Town
+extern const BodyScript kRedPandaBody, kTigerHeadBody, kFireCatBody, kSilverFoxBody, kSpareBody;
+extern const BrainScript kRedPandaBrain, kTigerHeadBrain, kFireCatBrain, kSilverFoxBrain;
+extern const BrainScript kSpareFlyerBrain, kSpareWalkerBrain;
+extern const StageSchedule kSchedule5_1, kSchedule5_2;
+void listChapter5Timelines(Schema& s);
 extern const BodyScript kSlothBody, kRedMouseBody, kBlueMouseBody, kMotherMonsterBody, kMotherBody;
 extern const BrainScript kSlothBrain, kRedMouseBrain, kBlueMouseBrain, kMotherMonsterBrain, kMotherBrain;
 extern const StageSchedule kSchedule5_3;

@@ -64,6 +64,9 @@ class Boss : public Component {
   bool atk01To = false, atk02To = false, atk03To = false, atk04To = false;
   bool Ski01To = false, Ski02To = false, Ski03To = false, Ski04To = false;
   bool startwait2 = true, startwait3 = true;  // Things done once, on entering a phase.
+  // The silver fox is on the ground (1) or aloft (2). Each count is of the attacks made toward the change to that mode.
+  bool Boss5_2_3Fire1 = true, Boss5_2_3Fire2 = false;
+  int Boss5_2_3Fire1_ON = 0, Boss5_2_3Fire2_ON = 0;
   bool HaveHeroPosition = false;              // Asks it to take aim for a dash.
   Vec3 ToHeroRot{};                           // That aim.
   bool To000 = false;                         // It is on its way home.

@@ -33,6 +33,7 @@ void BossUnit::describe(Schema& s) {
   visitLength.describeIn(s, "EH_InTime", "_bf");
   bossDeaths.describeIn(s);
   s.family("BossObjSave##", warmBosses);
+  s.family("Boss5_2_Monster##", kittens);
   s.field("startbgm", musicCues[0]);
   for (int cue = 2; cue <= 4; ++cue) s.field(numbered("startbgm#", cue), musicCues[cue - 1]);
   METHODS(s, EHInit, InitStart, Init, DeletAllTest, DeletPool);
