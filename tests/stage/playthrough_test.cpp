@@ -16,7 +16,7 @@ struct Playthrough : testing::TestWithParam<int> {};
 
 // A chapter's stages are checked by giving them a line here.
 INSTANTIATE_TEST_SUITE_P(Chapter1, Playthrough, testing::Values(1, 2, 3), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(WayHome, Playthrough, testing::Values(15), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter5, Playthrough, testing::Values(13, 14, 15), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 
 TEST_P(Playthrough, IsBusyToItsEndAndLeavesNothingBehind) {

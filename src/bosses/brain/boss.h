@@ -67,9 +67,9 @@ class Boss : public Component {
   // The silver fox is on the ground (1) or aloft (2). Each count is of the attacks made toward the change to that mode.
   bool Boss5_2_3Fire1 = true, Boss5_2_3Fire2 = false;
   int Boss5_2_3Fire1_ON = 0, Boss5_2_3Fire2_ON = 0;
-  bool HaveHeroPosition = false;              // Asks it to take aim for a dash.
-  Vec3 ToHeroRot{};                           // That aim.
-  bool To000 = false;                         // It is on its way home.
+  bool HaveHeroPosition = false;  // Asks it to take aim for a dash.
+  Vec3 ToHeroRot{};               // That aim.
+  bool To000 = false;             // It is on its way home.
 
   // A fault once it is gone. No cycle runs by then.
   Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }

@@ -123,7 +123,8 @@ void foxfireStreet(Schedule& s) {
   }
   auto& kittens = s.scheduler.kittens;
   for (std::size_t i = 0; i < kittens.size(); ++i) {
-    if (s.due(kKittenTimers[i])) kittens[i] = instantiate(loadTemplate("Monster/monster_xiaohuomao"), s.scheduler.object());
+    if (s.due(kKittenTimers[i]))
+      kittens[i] = instantiate(loadTemplate("Monster/monster_xiaohuomao"), s.scheduler.object());
   }
   if (!s[boss5_2death]) return;
   s.hitStopOn(boss5_2death);
