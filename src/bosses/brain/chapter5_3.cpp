@@ -89,9 +89,9 @@ Sequence IEboss5_3_3_2fire01(Boss& b) {
 
 constexpr float kMotherHurt = 0.5f, kMotherSpent = 0.1f;
 constexpr float kChaseSpeed = 2.5f, kDashSpeed = 10;
-constexpr float kArmsLength = 2.2f, kSwoopSpeed = 12;
+constexpr float kArmsLength = 2.2f, kRunUp = 1.2f, kSwoopSpeed = 12;
 // The part of the wide framing in which all of her shows.
-constexpr Vec2 kArenaLow{-4.3f, -1.3f}, kArenaHigh{4.4f, 2.6f};
+constexpr Vec2 kArenaLow{-4.3f, -1.3f}, kArenaHigh{4.4f, 2.3f};
 
 // clang-format off
 constexpr Repertoire kHealthyMother{Attack01, Attack01, Attack02, Attack02, Attack03, Attack04, Attack04, Skill01, Skill01, Skill02};
@@ -102,8 +102,8 @@ constexpr Repertoire kSpentMother  {Attack02, Attack02, Attack02, Attack02, Atta
 // A chase puts her root right on the heroine, who could then neither dodge nor shoot her. So her body follows the root
 // at arm's length, upright and in view.
 void followRoot(Boss& b, Object& stand, Vec3 from) {
-  const Vec3 behind = b.Ski02Move ? -b.ToHeroRot : Vec3{1, 0, 0};
-  const Vec2 place = glm::clamp(Vec2{b.object().position() + behind * kArmsLength}, kArenaLow, kArenaHigh);
+  const Vec3 behind = b.Ski02Move ? -b.ToHeroRot * kRunUp : Vec3{kArmsLength, 0, 0};
+  const Vec2 place = glm::clamp(Vec2{b.object().position() + behind}, kArenaLow, kArenaHigh);
   stand.setPosition(moveToward(from, {place, from.z}, kSwoopSpeed * frameTime()));
   stand.setRotation(kNoTurn);
 }
@@ -114,6 +114,8 @@ void motherMovers(Boss& b) {
   const Vec3 before = stand.position();
 
   if (b.atk01Move || b.atk02Move || b.atk03Move || b.atk04Move || b.Ski01Move) b.chase(kChaseSpeed);
+  // The dash starts from where she is seen, so that it keeps to the lane that she has shown.
+  if (b.HaveHeroPosition) b.object().setPosition(before);
   b.ToHeroRotation();
   if (b.Ski02Move) b.dash(kDashSpeed);
   b.To000Move();
