@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "core/lifetimes.h"
 #include "core/sound.h"
@@ -52,6 +53,8 @@ void Timeline::swapForStock(std::span<ObjectRef> pieces) {
     pieces[i] = copy;
   }
 }
+
+bool Timeline::bossWithin(float seconds, BossTimer countdown) { return (*game().bossUnit)[countdown].left <= seconds; }
 
 bool Timeline::due(Timer timer, int ofStage) {
   return runsOut(director.timers[ofStage].steps[static_cast<int>(timer)], kSpent);

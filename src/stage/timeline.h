@@ -10,6 +10,8 @@
 
 namespace lark {
 
+enum class BossTimer;
+
 // A stage's own timers: in stage 1-2, `bg3` is `Level1_2__firetime_bg3`.
 enum class Timer { bg1, bg2, bg3, bg4, bg5, bg6 };
 
@@ -45,6 +47,8 @@ class Timeline {
   // A super monster or a stop marker held the stage when this frame began.
   bool held() const { return !director.BgTimeStart; }
   bool dead(BossFlag boss) const { return director.bossDeaths[boss]; }
+  // True in each frame of the last so many seconds before that boss comes.
+  static bool bossWithin(float seconds, BossTimer countdown);
   // Counts the timer down. True once a battle, in the frame in which it runs out.
   bool due(Timer timer) { return due(timer, stage_); }
   bool due(Timer timer, int ofStage);
