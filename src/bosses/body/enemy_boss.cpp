@@ -32,6 +32,7 @@ void Enemy_boss::describe(Schema& s) {
   FIELDS(s, enemyTemp, death, isflying, min, max, initY, IsToHero, OtherObj, HaveOtherObj, fireRate_S, HP_S, initHP_S);
   FIELDS(s, ef_BossAttack01, ef_BossAttack01_2, ef_BossAttack02, ef_BossAttack02_2, ef_BossSkill01, ef_BossSkill01_2,
          ef_BossSkill01_3, ef_BossSkill02, My, UiEffect, UiEffect_go, UIEffect_BGEF);
+  FIELDS(s, MingObj, Rebound_Bullet_tavo_sk02, ming_parts, ming_parts_time, mingSupSkiNum);
   s.family("Ciwei##", guards);
   s.field("ROT_ef_BossSkill01", rot[0]);
   for (int i = 1; i < std::ssize(rot); ++i) s.field(numbered("ROT_ef_BossSkill01_#", i + 1), rot[i]);

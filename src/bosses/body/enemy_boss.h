@@ -54,6 +54,12 @@ class Enemy_boss : public Unit {
   std::array<ObjectRef, 5> guards;  // The hedgehog king's.
   // The duck king's guard against the rain: its template, the copy that he holds, and the rain.
   ObjectRef UiEffect, UiEffect_go, UIEffect_BGEF;
+  ObjectRef MingObj;  // Ming, once the tiger demon's head has let him out.
+  // Ming's three lanterns, which come and go, are in `Rebound_Bullet_tavo04`, `..._sk01` and this.
+  ObjectRef Rebound_Bullet_tavo_sk02;
+  bool ming_parts = true;  // They are away.
+  float ming_parts_time = 0;
+  int mingSupSkiNum = 0;  // Which of his two super attacks is next.
 
   // --- Being hit
 

@@ -46,6 +46,9 @@ Patrol always(const Boss&) {
   return Legs;
 }
 
+// Ming rides on the tiger demon's head for as long as that lives.
+enum class MingMode { Riding = 1, Alone };
+
 // The brain of a boss, on its template's root: it enters, patrols, and tells the body what to do and when.
 class Boss : public Component {
  public:
@@ -70,6 +73,8 @@ class Boss : public Component {
   bool HaveHeroPosition = false;  // Asks it to take aim for a dash.
   Vec3 ToHeroRot{};               // That aim.
   bool To000 = false;             // It is on its way home.
+  bool toHeroRot = false;         // It keeps turned toward the heroine.
+  MingMode AtkMode = MingMode::Riding;
 
   // A fault once it is gone. No cycle runs by then.
   Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }
@@ -91,6 +96,8 @@ class Boss : public Component {
   void soundAfter(float seconds, std::string name);
   // Only the first time.
   void turnAngry();
+  // The sound and the dust of a leap.
+  void JumpEf();
   void startLeg(int flag) { legFlags.at(flag - 1) = true; }
 
   // --- And a mover
