@@ -77,8 +77,8 @@ void Player::applyFireRates(Weapon weapon) {
   if (level < 0 || level >= kWeaponLevels) return;
   const FireRates* rates = kFireRates[slotOf(weapon)];
   for (const Shot& shot : shotsOf(weapon).byAttribute) {
-    if (shot.plain) shot.plain->get<Element>().fireRate = rates->plain[level];
-    if (shot.super) shot.super->get<Element>().fireRate = rates->super[level];
+    shot.plain->get<Element>().fireRate = rates->plain[level];
+    shot.super->get<Element>().fireRate = rates->super[level];
     ++rates;
   }
 }

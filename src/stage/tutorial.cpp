@@ -21,8 +21,10 @@ void showTip(int number) { game().PanelTeach->get<PanelTeach>().showTip(number);
 
 void runTutorial(BGUnit& director) {
   if (game().FirstTeachNum != 0) return;
-
   director.teachStartTime -= frameTime();
+  // A tip stops the clock. Behind the loading screen nobody could close it.
+  if (game().status != Game::GAME_STATUS::InGame || game().PanelLoading->isActive()) return;
+
   if (director.teachStartTime <= 0 && std::exchange(director.teachStart, false)) showTip(kControlsTip);
   if (game().groupUnit->TeachStart) showTip(kTeachingMonsterTip);
   if (heroine().SkillPoint >= kPointsForTheSuper) {

@@ -38,6 +38,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"check", nullptr, "Load every asset, and resolve every path and sound name in the code", runCheck},
     {"stage", "ID", "Have the pilot play stage 1-24, 101 or 1001, and return to the menu", runStage},
+    {"campaign", nullptr, "Play the story from an empty save, through the menus and the shop, by input alone",
+     runCampaign},
+    {"monkey", nullptr, "Press, click and touch at random; fail on a fault, a dead end or lost progress", runMonkey},
     {"script", "FILE", "Run the lines of a script; - is the standard input", runScript},
     {"sheet", "PREFIX...", "Draw the templates whose paths start so, with the height of each view, to --out", runSheet},
     {"bench", nullptr, "Time the physics with --shots shots among a hundred monsters", reportBench},
@@ -74,9 +77,14 @@ void addOptions(CLI::App& app, Request& request) {
   app.add_option("--save", game.saveFile, "Save file; without one the store stays in memory");
   app.add_option("--assets", game.assetsFolder, "Assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--seconds", request.seconds, "Limit, in game time")->check(CLI::Range(0.0, 1e9));
-  app.add_option("--pilot", request.pilot, "idle only closes tips")->check(CLI::IsMember({"auto", "idle"}));
+  const auto readPilot = [&request](const std::string& name) {
+    request.pilot = name == "idle" ? Pilot::Mode::Idle : Pilot::Mode::Auto;
+  };
+  app.add_option_function<std::string>("--pilot", readPilot, "idle only closes tips")
+      ->check(CLI::IsMember({"auto", "idle"}));
   app.add_flag("--invulnerable", game.invulnerable, "The heroine loses no HP or lives");
   app.add_option("--rival", request.rival, "The rival's level in stage 101")->check(CLI::Range(1, 1000));
+  app.add_option("--last-stage", request.lastStage, "Where the campaign stops")->check(CLI::Range(1, kStoryStages));
   app.add_option("--shots", request.shots, "Shots for bench")->check(CLI::Range(1, 1'000'000));
   app.add_option("--pictures", game.picturesFolder, "Folder that gets a PNG every 10 s");
   app.add_option_function<std::string>(

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/stages.h"
 #include "platform/assets/data.h"
 #include "playtest/headless_game.h"
+#include "playtest/pilot/pilot.h"
 
 namespace lark {
 
@@ -18,8 +20,9 @@ struct Request {
   HeadlessOptions game;
   // The limit, by `HeadlessGame::seconds`.
   std::optional<double> seconds;
-  std::string pilot = "auto";
+  Pilot::Mode pilot = Pilot::Mode::Auto;
   int rival = 1;
+  int lastStage = kStoryStages;
   int shots = 1000;
   std::string outFile;
 
@@ -47,6 +50,8 @@ struct Report {
 // Each may also throw a UsageError or an AssetError. A fault in the report turns Done into NotDone.
 ExitCode runCheck(const Request& request, Report& report);
 ExitCode runStage(const Request& request, Report& report);
+ExitCode runCampaign(const Request& request, Report& report);
+ExitCode runMonkey(const Request& request, Report& report);
 ExitCode runScript(const Request& request, Report& report);
 ExitCode runSheet(const Request& request, Report& report);
 

@@ -40,6 +40,35 @@ StageReport::FrameTimes summarise(std::vector<double> times) {
   return {times[times.size() / 2], times[times.size() * 99 / 100], times.back()};
 }
 
+// Does what the screen asks for. Cut-scenes and endings ask for nothing.
+void headForTheMenu(HeadlessGame& headless, Pilot& tipCloser) {
+  if (game().IsGameOver) {
+    headless.press("Escape");
+  } else if (game().PanelTeach->isActive()) {
+    tipCloser.fly();
+    return headless.frame();
+  } else if (game().TimeStart && game().status == Status::InGame) {
+    tipCloser.letGo();
+    hud().Puehing ? headless.click("Push_Tolevel") : headless.press("Escape");
+  } else if (game().BOSSDEAD_Win_ing && game().status == Status::Win) {
+    headless.wait(3);
+    headless.press("Return");
+  }
+  headless.wait(0.2);
+}
+
+void listSpawned(const Object& object, std::vector<std::string>& paths) {
+  if (!object.isActive()) return;
+  if (!object.isInStartScene()) return paths.push_back(object.path());
+  for (const Object* child : object.children()) listSpawned(*child, paths);
+}
+
+}  // namespace
+
+Stretch StageReport::longestQuiet() const {
+  return quiet.empty() ? Stretch{} : std::ranges::max(quiet, {}, &Stretch::seconds);
+}
+
 StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   const double start = headless.seconds();
   const double limit = options.seconds.value_or(start + (options.stage == kRunStage ? kLongestRun : kLongestStage));
@@ -69,23 +98,6 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   return report;
 }
 
-// Does what the screen asks for. Cut-scenes and endings ask for nothing.
-void headForTheMenu(HeadlessGame& headless, Pilot& tipCloser) {
-  if (game().IsGameOver) {
-    headless.press("Escape");
-  } else if (game().PanelTeach->isActive()) {
-    tipCloser.fly();
-    return headless.frame();
-  } else if (game().TimeStart && game().status == Status::InGame) {
-    tipCloser.letGo();
-    hud().Puehing ? headless.click("Push_Tolevel") : headless.press("Escape");
-  } else if (game().BOSSDEAD_Win_ing && game().status == Status::Win) {
-    headless.wait(3);
-    headless.press("Return");
-  }
-  headless.wait(0.2);
-}
-
 void returnToMenu(HeadlessGame& headless) {
   const double limit = headless.seconds() + kLongestWayBack;
   Pilot tipCloser(headless, Pilot::Mode::Idle);
@@ -93,18 +105,6 @@ void returnToMenu(HeadlessGame& headless) {
     if (headless.seconds() > limit) return trace(EventKind::fault, "nothing leads back to the menu");
     headForTheMenu(headless, tipCloser);
   }
-}
-
-void listSpawned(const Object& object, std::vector<std::string>& paths) {
-  if (!object.isActive()) return;
-  if (!object.isInStartScene()) return paths.push_back(object.path());
-  for (const Object* child : object.children()) listSpawned(*child, paths);
-}
-
-}  // namespace
-
-Stretch StageReport::longestQuiet() const {
-  return quiet.empty() ? Stretch{} : std::ranges::max(quiet, {}, &Stretch::seconds);
 }
 
 StageReport playStage(HeadlessGame& headless, const StageOptions& options) {

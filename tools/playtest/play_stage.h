@@ -37,8 +37,11 @@ struct StageReport {
   Stretch longestQuiet() const;
 };
 
-// Starts the stage, has the pilot play it, and goes back to the menu as a player would, through any cut-scene or
-// ending. Not getting there is a fault. The same game can play again afterwards.
+// Has the pilot play the battle that is on, until it is won or lost or the time is up.
+StageReport fight(HeadlessGame& game, const StageOptions& options);
+// Goes back as a player would, through any cut-scene or ending. Not getting there is a fault.
+void returnToMenu(HeadlessGame& game);
+// Starts the stage, fights, and returns to the menu. The same game can play again afterwards.
 StageReport playStage(HeadlessGame& game, const StageOptions& options);
 
 }  // namespace lark

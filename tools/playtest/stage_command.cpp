@@ -42,7 +42,7 @@ Data hitsOf(const StageReport& played) {
 ExitCode runStage(const Request& request, Report& report) {
   const StageOptions options{.stage = readStage(request.operands.front()),
                              .rivalLevel = request.rival,
-                             .pilot = request.pilot == "idle" ? Pilot::Mode::Idle : Pilot::Mode::Auto,
+                             .pilot = request.pilot,
                              .seconds = request.seconds};
   HeadlessGame game(request.game);
   const StageReport played = playStage(game, options);
