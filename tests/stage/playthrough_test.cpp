@@ -16,6 +16,7 @@ struct Playthrough : testing::TestWithParam<int> {};
 
 // A chapter's stages are checked by giving them a line here.
 INSTANTIATE_TEST_SUITE_P(Chapter1, Playthrough, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapters2To4, Playthrough, testing::Range(4, 13), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Chapter5, Playthrough, testing::Values(13, 14, 15), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 
@@ -73,7 +74,7 @@ std::vector<std::string> openingAfterLeavingAt(int stage, std::optional<double> 
 }
 
 TEST(Replay, LeavingAtAnyMomentAndStartingAgainGivesTheSameStage) {
-  for (const int stage : {1, 2, 3}) {
+  for (const int stage : {1, 2, 3, 8}) {
     const std::vector<std::string> fresh = openingAfterLeavingAt(stage, {});
     EXPECT_THAT(fresh, testing::Not(IsEmpty()));
     for (const double moment : {7.5, 26.0, 70.0, 140.0}) {

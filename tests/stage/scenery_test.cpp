@@ -1,0 +1,98 @@
+#include "stage/scenery.h"
+
+#include "bosses/brain/boss_unit.h"
+#include "core/game.h"
+#include "platform/assets/templates.h"
+#include "stage/bg_unit.h"
+#include "test_game.h"
+
+namespace lark {
+namespace {
+
+BGUnit& director() { return *game().bgUnit; }
+bool isHeld() { return director().SupInitBgStop && game().bossUnit->SupInitBgStop; }
+
+Object& putOnStage(std::string_view path, Vec2 place) {
+  Object& piece = instantiate(loadTemplate(path), director().object());
+  piece.setLocalPosition({place, 0});
+  return piece;
+}
+
+TEST(BgRun, FollowsEachKindOfPathAndWaitsWhileTheStageIsHeld) {
+  struct Case {
+    const char* path;
+    void (*choose)(BgRun&);
+    Vec2 afterEightSeconds;
+  };
+  const Case cases[] = {
+      {"up, across, still", [](BgRun& run) { run.IsBg1_2 = true; }, {6, 2}},
+      {"up and back, then across for good", [](BgRun& run) { run.IsBg1_3_02 = true; }, {10, 2}},
+      {"up and on, across, still", [](BgRun& run) { run.IsBg2_2_02 = true; }, {8, 2}},
+      {"up, a slope, a gentler slope", [](BgRun& run) { run.IsBg5_2_01 = true; }, {12, 6.5}},
+      {"segments, up to the first without a start",
+       [](BgRun& run) {
+         run.MoveNormal = true;
+         run.segments = {{{0, {1, 0, 0}}, {3, {0, 1, 0}}, {0, {9, 9, 0}}, {5, {9, 9, 0}}}};
+       },
+       {3, 5}},
+  };
+  TestGame play;
+  play.startEmptyStage(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Object& piece = putOnStage("BG/N_BG02_1", {0, 0});
+    BgRun& run = piece.get<BgRun>();
+    run.speed = run.time2 = 2;
+    run.speed_y = 1;
+    run.time3 = 3;
+    c.choose(run);
+    for (const bool held : {false, true, false}) {
+      director().holdStage(held);
+      play.wait(4);
+    }
+    EXPECT_NEAR(piece.position().x, c.afterEightSeconds.x, 0.1);
+    EXPECT_NEAR(piece.position().y, c.afterEightSeconds.y, 0.1);
+    piece.destroy();
+  }
+}
+
+TEST(BgStop, AKennelHoldsTheStageForAWhileOnceItIsInView) {
+  TestGame play({.invulnerable = true});
+  play.startEmptyStage(6);
+  Object& kennel = putOnStage("Trap/pack_kennel", {9, -1});
+  play.wait(10);
+  EXPECT_FALSE(isHeld());
+  kennel.moveBy({-8, 0, 0});
+  play.wait(8);
+  EXPECT_TRUE(isHeld());
+  play.wait(2);
+  EXPECT_FALSE(isHeld());
+}
+
+TEST(BgStop, ABrambleGateHoldsTheStageUntilSheShootsItDown) {
+  TestGame play({.invulnerable = true});
+  play.startEmptyStage(10);
+  putOnStage("Trap/bramble_gate", {1.5, 0});
+  play.wait(15);
+  EXPECT_TRUE(isHeld());
+  play.hold("J");
+  play.wait(25);
+  EXPECT_FALSE(director().SupInitBgStop || game().bossUnit->SupInitBgStop);
+}
+
+TEST(Backdrop, TheRiverFloodsAfterTheBigFishAndEbbsForTheDuckKing) {
+  TestGame play({.invulnerable = true});
+  play.startStage(9);
+  play.wait(2);
+  director().bossDeaths[BossFlag::boss3_2death] = true;
+  const Backdrop& river = director()[Slot::bg_Save03_1]->get<Backdrop>();
+  play.wait(director().timers[9].steps[3].left + 1);
+  for (const auto& [secondsToTheKing, scene] : {std::pair{9, 2}, {7, 1}, {1, 3}}) {
+    (*game().bossUnit)[BossTimer::Level3_3__Boss03fireTimer].left = secondsToTheKing;
+    play.wait(0.5);
+    EXPECT_EQ(river.shown, scene) << secondsToTheKing << " s before he comes";
+  }
+}
+
+}  // namespace
+}  // namespace lark
