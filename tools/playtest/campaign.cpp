@@ -40,6 +40,7 @@ class Campaign {
       awaitLevelSelect();
       if (game().level_open_Num < stage) throw Stuck(fmt::format("the win of stage {} was not kept", stage));
       ++stagesWon;
+      headless_.events.clear();  // Or they would be most of the memory used.
     }
     return Result::won;
   }
@@ -66,7 +67,7 @@ class Campaign {
   }
 
   void beginStory() {
-    choose("language_1");
+    choose(fmt::format("language_{}", (request_.game.seed + kLanguageCount - 1) % kLanguageCount + 1));
     choose("Login_Start");
     choose("P_ModeSelection/story");
     choose(std::string("P_DifficultySelection/") + kDifficultyButtons[request_.game.difficulty.value_or(2) - 1]);

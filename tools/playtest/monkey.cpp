@@ -111,6 +111,7 @@ ExitCode runMonkey(const Request& request, Report& report) {
   monkey.begin();
   while (headless.seconds() < request.seconds.value_or(kUsualSeconds) && headless.faults() == 0) {
     monkey.act();
+    headless.events.clear();
     if (const auto trouble = monkey.trouble()) trace(EventKind::fault, *trouble);
   }
   report.close(headless);
