@@ -222,7 +222,6 @@ void Game::GotoLogin() {
 
   hud().OffAllBullet();
   heroine().IsMove = false;
-  stopSpawners();
   bossUnit->DeletAllTest();
   clearStage();
 
@@ -244,6 +243,7 @@ void Game::stopSpawners() {
 
 // The warm-up copies go too, so that the next stage warms its own.
 void Game::clearStage() {
+  stopSpawners();  // Nests and pipes have gone on hatching while the screen closed.
   bgUnit->DeletAllTest();
   bgUnit->DeletPool();
   bossUnit->DeletPool();

@@ -104,7 +104,7 @@ void Trap_HeroInStart::onFrame(float) {
     if (InThisTransform) {
       instantiate(monster, object());
     } else {
-      instantiate(monster).setPosition(object().position());
+      leaveInStage(monster, object().position());
     }
   }
   if (testing && testing->IsHero) {

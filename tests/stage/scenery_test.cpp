@@ -80,6 +80,21 @@ TEST(BgStop, ABrambleGateHoldsTheStageUntilSheShootsItDown) {
   EXPECT_FALSE(director().SupInitBgStop || game().bossUnit->SupInitBgStop);
 }
 
+TEST(SetPiece, LeavesNoMonsterInTheMenusWhenSheQuits) {
+  for (const char* path : {"Trap/balloon_pipe", "Trap/frog_ambush"}) {
+    SCOPED_TRACE(path);
+    TestGame play({.invulnerable = true});
+    play.startEmptyStage(7);
+    putOnStage("BG/N_BG02_1", {0, 0});  // Ground for the frog.
+    putOnStage(path, {-0.5, -1.4});
+    play.wait(1.6);
+    game().INGAME_Level();
+    play.wait(1.2);
+    EXPECT_FALSE(findObject("monster_zhutouqiqiu"));
+    EXPECT_FALSE(findObject("monster_qingwa"));
+  }
+}
+
 TEST(Backdrop, TheRiverFloodsAfterTheBigFishAndEbbsForTheDuckKing) {
   TestGame play({.invulnerable = true});
   play.startStage(9);
