@@ -52,6 +52,10 @@ const BossKind kKinds[] = {
     // Glowing Burrows
 
     // Coral Sea
+    {SWING_BOSS7_1,   kCarpBody,     kCarpBrain,     boss7_1death,   "se_boss_liyuwang02",     Close, 19},
+    {SWING_BOSS7_2,   kBonefishBody, kBonefishBrain, boss7_2death,   "se_boss_liyuwang02",     Close, 20},
+    {SWING_BOSS7_3,   kSharkBody,    kSharkBrain,    boss7_3death,   "se_boss_shayu01",        Close, 21},
+    {SWING_BOSS7_3_2, kFishBabyBody, kFishBabyBrain, boss7_3_2death, "se_boss_yuwangbaobao01", Close, 21},
 
     // Tiger's Palace
 };
@@ -101,6 +105,9 @@ StageSchedule scheduleOf(int stage) {
       // Glowing Burrows
 
       // Coral Sea
+    case 19: return kSchedule7_1;
+    case 20: return kSchedule7_2;
+    case 21: return kSchedule7_3;
 
       // Tiger's Palace
 
@@ -115,6 +122,7 @@ void listTimelines(Schema& s) {
   listChapter4Timelines(s);
   listChapter5Timelines(s);
   listWayHomeTimelines(s);
+  listChapter7Timelines(s);
 }
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 #include "bosses/body/enemy_boss.h"
 #include "bosses/brain/boss.h"
 #include "bosses/brain/boss_ef.h"
+#include "bosses/brain/boss_trailing.h"
 #include "bosses/brain/boss_unit.h"
 #include "bosses/brain/parts.h"
 #include "platform/scene/component_registry.h"
@@ -13,6 +14,7 @@ void addBossComponents(ComponentRegistry& registry) {
   registry.add<BossUnit>("BossUnit");
   registry.add<Enemy_boss, Unit>("Enemy_boss");
   registry.add<Boss>("Boss");
+  registry.add<Boss_Trailing>("Boss_Trailing");
   registry.add<Parts>("Parts");
   registry.add<BossEf>("BossEf");
 }

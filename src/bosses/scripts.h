@@ -3,6 +3,7 @@
 // What the chapters' files give: for each boss a script in body/ and one in brain/, and for each stage a schedule.
 namespace lark {
 
+class Enemy_boss;
 class Schedule;
 class Schema;
 struct BodyScript;
@@ -53,6 +54,12 @@ void listWayHomeTimelines(Schema& s);
 // --- Glowing Burrows
 
 // --- Coral Sea
+extern const BodyScript kCarpBody, kBonefishBody, kSharkBody, kFishBabyBody;
+extern const BrainScript kCarpBrain, kBonefishBrain, kSharkBrain, kFishBabyBrain;
+extern const StageSchedule kSchedule7_1, kSchedule7_2, kSchedule7_3;
+void listChapter7Timelines(Schema& s);
+// Seats the fish king's baby on the shark.
+void Shayu_YuwangbaobaoInit(Enemy_boss& shark);
 
 // --- Tiger's Palace
 
