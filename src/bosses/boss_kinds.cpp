@@ -107,7 +107,8 @@ StageSchedule scheduleOf(int stage) {
       // Coral Sea
     case 19: return kSchedule7_1;
     case 20: return kSchedule7_2;
-    case 21: return kSchedule7_3;
+    case 21:
+      return kSchedule7_3;
 
       // Tiger's Palace
 
