@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -33,10 +34,11 @@ std::shared_ptr<const AssetLibrary> checkedAssets(const Options& options) {
 }
 
 void play(const Options& options) {
-  const std::shared_ptr<const AssetLibrary> assets = checkedAssets(options);
+  // Each takes about as long as the other, and they share nothing.
+  std::future assets = std::async(std::launch::async, checkedAssets, options);
   Window window("Larkspur");
   Engine engine({
-      .assets = assets,
+      .assets = assets.get(),
       .components = &gameComponents(),
       .seed = std::random_device()(),
       .saveFile = options.saveFile.empty() ? defaultSaveFile() : options.saveFile,
