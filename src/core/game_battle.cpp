@@ -162,6 +162,7 @@ void Game::stripHeroineForRun() {
   player.Life = 1;
   for (const Upgrade upgrade : kUpgradesLostInTheRun) player.levels[upgrade] = 0;
   player.mainWeapons = {};
+  hud().Bullet02Num = Weapon::Melee;  // The only second weapon that its HUD has a button for.
   player.hplv_inithp();
   player.HP = player.initHP;
   PlayerButton03speed();

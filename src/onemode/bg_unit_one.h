@@ -1,22 +1,36 @@
 #pragma once
 
-#include "platform/scene/schema.h"
+#include <array>
+
+#include "platform/scene/component.h"
 
 namespace lark {
 
-// The single-level run's chain of backgrounds.
+// The single-level run's chain of backgrounds, and how far along it she is. See docs/run.md.
 class BGUnit_One : public Component {
  public:
-  int BgNum = 1;  // The background that the run has come to.
+  static constexpr int kBackgrounds = 19;
+  static constexpr int kFinalSection = 17;  // Its first background.
 
-  void Init() {}
+  bool start = true;
+  int BgNum = 1;         // The background that the run has come to.
+  int Round = 0;         // How many doors she has taken.
+  ObjectRef Bg01, Bg00;  // The last two backgrounds, by turns.
+  int BgInNum = 0;       // Whose turn it is: 0 is `Bg01`'s.
+
+  BGUnit_One() { due_.fill(true); }
+
+  void Init();
   // One frame of the chain.
-  void StartBGONE() {}
+  void StartBGONE();
 
-  void describe(Schema& s) override {
-    FIELDS(s, BgNum);
-    METHODS(s, Init, StartBGONE);
-  }
+  void describe(Schema& s) override;
+
+ private:
+  void layOut(int number);
+  void changeBackground(ObjectRef next);
+
+  std::array<bool, kBackgrounds> due_;  // Those still to come in this run.
 };
 
 }  // namespace lark

@@ -21,7 +21,7 @@ namespace {
 // A battle in which the player has just got control, and nothing can hurt her.
 struct HudBattle : TestGame {
   explicit HudBattle(int stage = 2, const char* edition = "PC") : TestGame(optionsFor(edition)) {
-    startStage(stage);
+    startEmptyStage(stage);
     wait(6.5);
     heroine().protectFor(1000);
   }

@@ -25,8 +25,9 @@ void dropOrbs(Vec3 world, std::size_t count) {
   }
 }
 
+// It belongs to the stage, so that it cannot drift on into the next battle.
 void dropPrize(ObjectRef prize, float height) {
-  if (prize) instantiate(prize).moveBy({1, height, -7});
+  if (prize) instantiate(prize, game().bgUnit->object()).moveBy({1, height, 0});
 }
 
 void reportDeath(const BossKind& kind) {

@@ -5,6 +5,7 @@
 #include "frontend/level_morvane.h"
 #include "hero/slow_motion.h"
 #include "monsters/enemy.h"
+#include "onemode/boss_unit_one.h"
 #include "stage/warm_up.h"
 
 namespace lark {
@@ -61,6 +62,7 @@ void BossUnit::Init() {
 
 void BossUnit::DeletAllTest() {
   object().destroyChildren();
+  bossunit_one->withdrawDoors();
   Init();
 }
 
@@ -81,6 +83,7 @@ void BossUnit::onFrame(float) {
 void BossUnit::InsBoss() {
   const int stage = currentStage();
   if (stage == kRivalStage) runRivalStage();
+  if (stage == kRunStage) bossunit_one->StartBOSSONE();
   if (!isStoryStage(stage)) return;
 
   InEnemyHero_Loki();

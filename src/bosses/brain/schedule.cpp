@@ -9,8 +9,11 @@ namespace {
 // Where a spent countdown is parked.
 constexpr float kSpent = 1e8;
 
-// Its attacks are templates of their own, whose pictures must not be first drawn in mid-fight.
-void warmAttacks(const Enemy_boss& body) {
+}  // namespace
+
+void warmPicturesOfBoss(ObjectRef boss) {
+  warmPicturesOf(boss);
+  const Enemy_boss& body = boss->get<Boss>().body();
   for (const ObjectRef& attack :
        {body.bulletTemplate, body.bulletTemplate_SP, body.ef_BossAttack01, body.ef_BossAttack01_2, body.ef_BossAttack02,
         body.ef_BossAttack02_2, body.ef_BossSkill01, body.ef_BossSkill01_2, body.ef_BossSkill02, body.DeadEffect}) {
@@ -18,12 +21,10 @@ void warmAttacks(const Enemy_boss& body) {
   }
 }
 
-}  // namespace
-
 void Schedule::warmAll(std::span<const ObjectRef> bosses) {
   for (std::size_t i = 0; i < bosses.size(); ++i) {
     scheduler.warmBosses.at(i) = warmUp(bosses[i]);
-    warmAttacks(bosses[i]->get<Boss>().body());
+    warmPicturesOfBoss(bosses[i]);
   }
 }
 

@@ -32,6 +32,8 @@ Flight flightOf(const Player& player, const Bounds& view) {
 
 }  // namespace
 
+Pilot::Pilot(HeadlessGame& game, Mode mode) : game_(game), mode_(mode), tactics_(game.options().seed) {}
+
 bool Pilot::fly() {
   if (game().PanelTeach->isActive()) {
     closeTip();

@@ -22,7 +22,7 @@ class Pilot {
     Idle,  // Only closes tips.
   };
 
-  Pilot(HeadlessGame& game, Mode mode) : game_(game), mode_(mode) {}
+  Pilot(HeadlessGame& game, Mode mode);
 
   // Once before each frame. True if it took a new look.
   bool fly();

@@ -44,7 +44,6 @@ bool isWithinSwing(Vec2 from, const Thing& thing) {
 float appealOf(const Thing& thing, const Flight& flight) {
   const Bounds box = thing.outline.bounds();
   const Vec2 away = thing.outline.center - flight.position;
-  if (thing.door) return 100 - glm::length(away);
 
   const float outside = std::max(box.min.y - flight.zone.max.y, flight.zone.min.y - box.max.y);
   if (thing.worth > 0) {
@@ -88,7 +87,8 @@ Goal detour(const Goal& goal, const Flight& flight, const Sight& sight) {
 
 Intent Tactics::decide(const Flight& flight, const Sight& sight) {
   Intent intent{.goal = waitingPosition(flight)};
-  if (const Thing* chosen = choose(flight, sight)) {
+  const Thing* door = chooseDoor(sight);
+  if (const Thing* chosen = door ? door : choose(flight, sight)) {
     follow(*chosen);
     intent.goal = chosen->foe ? attackPosition(flight, sight, *chosen) : meet(*chosen);
   }
@@ -108,6 +108,17 @@ Intent Tactics::decide(const Flight& flight, const Sight& sight) {
   intent.fire = !mirrorNear || (inLine && inLine->armour == Armour::Soft);
   intent.worthASkill = ahead >= kCrowd && !mirrorNear;
   return intent;
+}
+
+// Any of them, and it keeps to that one.
+const Thing* Tactics::chooseDoor(const Sight& sight) {
+  std::vector<const Thing*> doors;
+  for (const Thing& thing : sight.things()) {
+    if (!thing.door) continue;
+    if (thing.collider == quarry_) return &thing;
+    doors.push_back(&thing);
+  }
+  return doors.empty() ? nullptr : doors[whim_() % doors.size()];
 }
 
 const Thing* Tactics::choose(const Flight& flight, const Sight& sight) const {
