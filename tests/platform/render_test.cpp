@@ -1,5 +1,6 @@
 #include "platform/assets/asset_library.h"
 #include "platform/render/camera.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_layout.h"
@@ -62,6 +63,17 @@ TEST_F(Drawing, GoesByDepthThenOrderThenTreeWithTheCanvasOnTop) {
   (*world_)["Canvas"].show();
   EXPECT_EQ(colorAt(0, 0), kWhite);
   EXPECT_EQ(colorAt(-1, 0), kBlack);
+}
+
+TEST_F(Drawing, APictureKeepsItsOldSizeUntilTheNewOneIsReady) {
+  launch("");
+  PictureCache cache;
+  cache.resizesInBackground = true;
+  const int small = cache.picture("square", 2).width;
+  EXPECT_EQ(cache.picture("square", 20).width, small);
+  while (cache.picture("square", 20).width == small) cache.endFrame();
+  EXPECT_GE(cache.picture("square", 20).width, 140);
+  EXPECT_EQ(cache.picture("square", 2).width, small);
 }
 
 TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {

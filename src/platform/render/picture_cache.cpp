@@ -77,14 +77,31 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
   if (from.svg.empty() && outline <= 0) length = std::min(length, static_cast<int>(longer));
   const int steps = static_cast<int>(std::ceil(std::clamp(outline, 0.0f, 0.25f) * kOutlineSteps));
 
-  return cached({&from, Face::Latin, 0, length, steps}, [&] {
+  const Key key{&from, Face::Latin, 0, length, steps};
+  const auto make = [&from, length, longer, steps] {
     const int width = std::max(1, static_cast<int>(std::lround(from.size.x * length / longer)));
     // Rounded down: a row that is only partly covered would be a seam between tiles.
     const int height = std::max(1, static_cast<int>(from.size.y * width / from.size.x + 0.01f));
     Bitmap bitmap = from.svg.empty() ? resized(from.bitmap, width, height)
                                      : cropped(rasterise(from.svg, width), 0, 0, width, height);
     return steps > 0 ? outlined(bitmap, steps * length / kOutlineSteps, kInk) : withMargin(bitmap, 1);
-  });
+  };
+
+  Entry* standIn = resizesInBackground && !entries_.contains(key) ? otherSizeOf(key) : nullptr;
+  if (!standIn) return cached(key, make);
+  if (!resizing_.contains(key)) resizing_.emplace(key, std::async(std::launch::async, make));
+  standIn->lastUse = frame_;
+  return standIn->bitmap;
+}
+
+// The next larger, or else the next smaller.
+PictureCache::Entry* PictureCache::otherSizeOf(const Key& key) {
+  const auto matches = [&](const auto& entry) {
+    return std::get<0>(entry.first) == std::get<0>(key) && std::get<4>(entry.first) == std::get<4>(key);
+  };
+  const auto larger = entries_.upper_bound(key);
+  if (larger != entries_.end() && matches(*larger)) return &larger->second;
+  return larger != entries_.begin() && matches(*std::prev(larger)) ? &std::prev(larger)->second : nullptr;
 }
 
 Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {
@@ -96,6 +113,12 @@ Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {
 }
 
 void PictureCache::endFrame() {
+  for (auto each = resizing_.begin(); each != resizing_.end();) {
+    const auto& [key, bitmap] = *each;
+    const bool ready = bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (ready) cached(key, [&] { return each->second.get(); });
+    each = ready ? resizing_.erase(each) : std::next(each);
+  }
   while (pixelCount_ > kPixelBudget) {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
     if (oldest->second.lastUse == frame_) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -14,6 +15,8 @@ namespace lark {
 class PictureCache {
  public:
   Fonts fonts;
+  // A picture that is wanted at a new size goes on at the one it has until that is ready, so that a zoom doesn't hitch.
+  bool resizesInBackground = false;
 
   // The size to rasterise at, for something that is shown that many pixels long.
   static int bucketFor(float pixels);
@@ -43,11 +46,13 @@ class PictureCache {
 
   Source& source(std::string_view name);
   Source load(const std::string& name);
+  Entry* otherSizeOf(const Key& key);
   template <class Make>
   Bitmap& cached(const Key& key, Make make);
 
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Entry> entries_;
+  std::map<Key, std::future<Bitmap>> resizing_;
   std::size_t pixelCount_ = 0;
   std::uint64_t frame_ = 0;
 };

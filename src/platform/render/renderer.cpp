@@ -60,7 +60,10 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
-Renderer::Renderer(SDL_Renderer* window) : Renderer() { parts_->window = window; }
+Renderer::Renderer(SDL_Renderer* window) : Renderer() {
+  parts_->window = window;
+  parts_->pictures.resizesInBackground = true;
+}
 Renderer::~Renderer() = default;
 
 void Renderer::draw() {
