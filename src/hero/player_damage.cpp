@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/camera_shake.h"
 #include "core/game.h"
 #include "core/sound.h"
@@ -34,7 +36,7 @@ void loseWeaponProgress(Player& player) {
 
 Sequence DoRobirth(Player& player) {
   co_await Wait{2};
-  player.timer_WUDI = 0;
+  player.timer_WUDI = std::min(player.timer_WUDI, 0.0f);  // A clear in the meantime protects her for longer.
   player.Init();
   player.startSequence(game().EF_Invincible());
   if (AutoFire::_AutoFire) AutoFire::_AutoFire->UpdateBtn();

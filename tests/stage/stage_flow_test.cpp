@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/save_data.h"
 #include "hero/panel_teach.h"
 #include "hero/player.h"
 #include "stage/bg_unit.h"
@@ -121,7 +122,7 @@ TEST(Tutorial, ShowsItsThreeTipsOnTheFirstPlayOnly) {
   ASSERT_TRUE(play.waitUntil(tipIsUp, 1));
   EXPECT_TRUE(panel.T02start);
   play.press("Q");
-  EXPECT_EQ(game().FirstTeachNum, 1);
+  EXPECT_EQ(SaveData::get(SaveKey::FirstTeachNum), 1);
 
   game().INGAME_Level();
   play.wait(5);
