@@ -87,16 +87,16 @@ constexpr Waft FloatPlay_yy1_2{-0.35f, 0, 3.1f, -0.3f, -40};
 constexpr Waft FloatPlay_yy2_1{-0.35f, 15, 2.1f, -0.3f, 15};
 constexpr Waft FloatPlay_yy2_2{0.37f, 15, 2.5f, 0.38f, 15};
 
-void nudge(Element_Monster& shot, Vec2 velocity, float turn) {
-  const float dt = frameTime();
+void nudge(Element_Monster& shot, Vec2 velocity, float turn, float dt) {
   shot.object().moveBy(Vec3{velocity, 0} * dt);
   if (shot.FloatPlay_IsRotate) shot.object().turnBy(turn * dt);
 }
 
 Sequence playWaft(Element_Monster& shot, Waft waft, bool firstPhase) {
-  nudge(shot, {-shot.speed, waft.rise}, waft.turn);
+  const float step = frameTime();  // Also for the later nudge: it falls in a frame, but there is one for each step.
+  nudge(shot, {-shot.speed, waft.rise}, waft.turn, step);
   co_await Wait{waft.wait};
-  nudge(shot, {-shot.speed / 2, waft.laterRise}, waft.laterTurn);
+  nudge(shot, {-shot.speed / 2, waft.laterRise}, waft.laterTurn, step);
   co_await Wait{1};
   shot.isfloating = !firstPhase;
   shot.isfloating2 = firstPhase;
