@@ -111,7 +111,8 @@ TEST_F(BossBody, ItsBarStartsFullOnEachDifficultyReddensAndGoesWithIt) {
 
 TEST_F(BossBody, DiesOnceUnderTwoShotsAndItsRootFollowsThreeSecondsLater) {
   brain->setEnabled(true);
-  ASSERT_TRUE(play.waitUntil([&] { return !brain->startwait; }, 3)) << "its cycle is under way";
+  ASSERT_TRUE(play.waitUntil([&] { return brain->legFlags[0]; }, 3));
+  play.wait(0.1);  // Its first cycle now sleeps, and would wake to command the body.
   placeShot(body->object(), "side: PLAYER, Power: 1000");
   shoot(play, body->object(), 1000);
   EXPECT_FALSE(body);
