@@ -161,6 +161,7 @@ void Game::INGAME_Level() {
   }
   screen().cursorVisible = true;
   if (const CutScene* cutScene = dueCutScene(*this)) {
+    setStatus(GAME_STATUS::Win);  // If she left before the clear panel came, the HUD is still reading the pause key.
     PanelWin->hide();
     PlotPoint->show();
     Plot_obj_save = instantiate(loadTemplate(cutScene->path), PlotPoint);
