@@ -63,6 +63,7 @@ Scene/start: {base: Base/knot}
   struct Case {
     const char *entry, *says;
   };
+  const std::string bottomless = "{Gun: {fireRate: $" + std::string(100'000, '(') + "}}";
   for (const Case& c : {
            Case{"{Gnu: {}}", "unknown component 'Gnu'; did you mean 'Gun'?"},
            Case{"{Gun: {firerate: 2}}", "'fireRate'?"},
@@ -78,6 +79,7 @@ Scene/start: {base: Base/knot}
            Case{"{base: Base/a, with: {sped: 2}}", "'speed'?"},
            Case{"{base: Base/knot}", "a circle of bases"},
            Case{"{Gun: {fireRate: $(1 / 0)}}", "does not come to a number"},
+           Case{bottomless.c_str(), "nested too deeply"},
            Case{"{Gun: {}, Gun: {}}", "given twice"},
            Case{"{Gun: ]}", "broken YAML"},
        }) {

@@ -18,6 +18,7 @@ struct Function {
 };
 
 constexpr double kDegree = std::numbers::pi / 180;
+constexpr int kDeepestNesting = 64;
 constexpr Function kFunctions[] = {
     {"sin", [](double degrees) { return std::sin(degrees * kDegree); }},
     {"cos", [](double degrees) { return std::cos(degrees * kDegree); }},
@@ -64,6 +65,13 @@ class Substitution {
   }
 
   Data factor() {
+    if (++depth_ > kDeepestNesting) scalar_.fail("the formula is nested too deeply");
+    const Data value = operand();
+    --depth_;
+    return value;
+  }
+
+  Data operand() {
     if (take("-")) return number(-numberIn(factor()));
     if (take("(")) {
       const Data value = sum();
@@ -124,6 +132,7 @@ class Substitution {
   const Data& scalar_;
   const Parameters& parameters_;
   std::string_view rest_;
+  int depth_ = 0;
 };
 
 }  // namespace
