@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "core/widgets.h"
 #include "frontend/level_morvane.h"
 #include "frontend/level_select.h"
+#include "frontend/settings.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
 #include "platform/script.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr int kNewGameScore = 10;
 constexpr int kOpenAllScore = 900;
+// Beyond any play, and with room left to count on.
+constexpr int kMostEarned = 1'000'000'000;
 
 constexpr SaveKey kEndingKeys[kDifficultyCount] = {SaveKey::Over_Easy, SaveKey::Over_Normal, SaveKey::Over_Hard};
 
@@ -37,6 +42,13 @@ void forEachSlot(auto visit) {
   visit(SaveKey::Skill02Num, hud().Skill02Num, Skill::Skill02);
 }
 
+int savedVolume(SaveKey key) { return SaveData::getAmount(key, Sound::kFullVolume, Sound::kFullVolume); }
+
+float savedMoveSpeed() {
+  return std::clamp(SaveData::getFloat(SaveKey::MoveSpeed, Game::kDefaultMoveSpeed), SetKey_phone::kSlowest,
+                    SetKey_phone::kFastest);
+}
+
 }  // namespace
 
 // --- Reading
@@ -50,15 +62,15 @@ void Game::loadSettings() {
     SaveData::set(SaveKey::AudioNum, Sound::kFullVolume);
     SaveData::Save();
   }
-  MusicNum = SaveData::get(SaveKey::MusicNum, Sound::kFullVolume);
-  AudioNum = SaveData::get(SaveKey::AudioNum, Sound::kFullVolume);
+  MusicNum = savedVolume(SaveKey::MusicNum);
+  AudioNum = savedVolume(SaveKey::AudioNum);
   Sound::setMusicPercent(MusicNum);
   Sound::setEffectsPercent(AudioNum);
 
   DL = SaveData::get<Difficulty>(SaveKey::DL);
   SetKeyNum = SaveData::get(SaveKey::SetKeyNum);
   TouchGuding = SaveData::get(SaveKey::TouchGuding);
-  MoveSpeed = SaveData::getFloat(SaveKey::MoveSpeed, kDefaultMoveSpeed);
+  MoveSpeed = savedMoveSpeed();
   FirstTeachNum = SaveData::get(SaveKey::FirstTeachNum);
   LevelButtonAniIsOpenNum = SaveData::get(SaveKey::LevelButtonAniIsOpenNum);
   LokiLVSave = SaveData::get(SaveKey::LokiLVSave, 1);
@@ -67,8 +79,8 @@ void Game::loadSettings() {
 
 // Replaces whatever a single-level run or a deleted save has left in memory.
 void Game::loadProgress() {
-  score_Weapon = SaveData::get(SaveKey::score_Weapon);
-  MoveSpeed = SaveData::getFloat(SaveKey::MoveSpeed, kDefaultMoveSpeed);
+  score_Weapon = SaveData::getAmount(SaveKey::score_Weapon, kMostEarned);
+  MoveSpeed = savedMoveSpeed();
   level_open_Num = SaveData::get(SaveKey::level_open_Num);
   levels().loadLes();
   lockStageButtons();
@@ -85,7 +97,7 @@ void Game::loadProgress() {
 void Game::undoLostBattle() {
   if (!PlayerDeadToLevel) return;
   PlayerDeadToLevel = false;
-  score_Weapon = SaveData::get(SaveKey::score_Weapon);
+  score_Weapon = SaveData::getAmount(SaveKey::score_Weapon, kMostEarned);
   heroine().levels.load();
   heroine().Life = kLivesAfterDefeat;
   LoadBullet_start = true;
@@ -93,7 +105,7 @@ void Game::undoLostBattle() {
 
 void Game::LoadBullet() {
   for (const auto& [weapon, attribute, experience] : kMainWeaponKeys) {
-    heroine().mainWeapon(weapon) = {SaveData::get(attribute), SaveData::get(experience)};
+    heroine().mainWeapon(weapon) = {SaveData::get(attribute), SaveData::getAmount(experience, kMostEarned)};
     heroine().levels.load(upgradeOf(weapon));
   }
 }

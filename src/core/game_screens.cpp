@@ -94,8 +94,8 @@ void Game::StartInGame() {
     Sound::PlayMusicByName("bgm_firststart");
     UISave01 = instantiate(loadTemplate("UI/PanelFirstStart"), PanelFirstStart);
   } else {
-    MusicNum = SaveData::get(SaveKey::MusicNum, MusicNum);
-    AudioNum = SaveData::get(SaveKey::AudioNum, AudioNum);
+    MusicNum = SaveData::getAmount(SaveKey::MusicNum, Sound::kFullVolume, MusicNum);
+    AudioNum = SaveData::getAmount(SaveKey::AudioNum, Sound::kFullVolume, AudioNum);
     Sound::PlayAudioByName("se_UI_Login_StartGame");
     loadProgress();
     LEVEL_PLANE();

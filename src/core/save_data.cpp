@@ -1,6 +1,7 @@
 #include "core/save_data.h"
 
-#include "platform/system/enum_names.h"
+#include <algorithm>
+
 #include "platform/system/store.h"
 
 namespace lark {
@@ -25,6 +26,10 @@ void SaveData::Save() { store().flush(); }
 bool SaveData::has(SaveDateProperty property) { return store().has(GetPropertyName(property)); }
 
 int SaveData::get(SaveDateProperty property, int missing) { return store().getInt(GetPropertyName(property), missing); }
+
+int SaveData::getAmount(SaveDateProperty property, int most, int missing) {
+  return std::clamp(get(property, missing), 0, most);
+}
 
 float SaveData::getFloat(SaveDateProperty property, float missing) {
   return store().getFloat(GetPropertyName(property), missing);

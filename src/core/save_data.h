@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/system/enum_names.h"
+
 namespace lark {
 
 // Everything that is saved. The key in the store is "SAVE_" and the name, so a name can never change.
@@ -42,14 +44,17 @@ void Save();
 bool has(SaveDateProperty property);
 // A value that was never written reads as 0, or as `missing`.
 int get(SaveDateProperty property, int missing = 0);
+// The file may hold anything, so an amount is brought into the range from 0 to `most`.
+int getAmount(SaveDateProperty property, int most, int missing = 0);
 float getFloat(SaveDateProperty property, float missing = 0);
 void set(SaveDateProperty property, int value);
 void setFloat(SaveDateProperty property, float value);
 
-// An enumeration is saved as its number.
+// An enumeration is saved as its number. A number that names nothing reads as `missing`.
 template <class Enum>
 requires std::is_enum_v<Enum> Enum get(SaveDateProperty property, Enum missing = {}) {
-  return static_cast<Enum>(get(property, static_cast<int>(missing)));
+  const auto value = static_cast<Enum>(get(property, static_cast<int>(missing)));
+  return enumName(value).empty() ? missing : value;
 }
 template <class Enum>
 requires std::is_enum_v<Enum>

@@ -18,7 +18,6 @@ namespace lark {
 namespace {
 
 constexpr int kVolumeStep = 10;
-constexpr float kSlowest = 0.05f, kFastest = 0.1f;
 
 // From "0.0" to "10.0".
 std::string speedText(float barValue) {

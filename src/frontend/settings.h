@@ -35,6 +35,9 @@ struct SetScreen : Component {
 
 // The layout of the on-screen buttons, and how fast the heroine flies.
 struct SetKey_phone : Component {
+  // The ends of the speed bar.
+  static constexpr float kSlowest = 0.05f, kFastest = 0.1f;
+
   std::array<ObjectRef, 3> layoutMarks;
   Ref<ScrollBar> MoveSpeedBar;
   Ref<Label> T_Speed;

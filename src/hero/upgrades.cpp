@@ -77,7 +77,9 @@ void Upgrades::load() {
   for (int i = 0; i < kUpgradeCount; ++i) load(static_cast<Upgrade>(i));
 }
 
-void Upgrades::load(Upgrade upgrade) { (*this)[upgrade] = SaveData::get(rowOf(upgrade).key); }
+void Upgrades::load(Upgrade upgrade) {
+  (*this)[upgrade] = SaveData::getAmount(rowOf(upgrade).key, topLevelOf(upgrade));
+}
 
 void Upgrades::store(Upgrade upgrade) const { SaveData::set(rowOf(upgrade).key, (*this)[upgrade]); }
 
