@@ -50,6 +50,9 @@ const BossKind kKinds[] = {
     {SWING_BOSS5_3_4,   kMotherBody,        kMotherBrain,        boss5_3_4death,   "se_boss_mama_dead",     Free, 15, SteamAchi_Mama},
 
     // Glowing Burrows
+    {SWING_BOSS6_1, kMarmotBody, kMarmotBrain, boss6_1death, "se_boss_baolituboshu02", Close, 16},
+    {SWING_BOSS6_2, kQueenBody, kQueenBrain, boss6_2death, "se_boss_tunvwang03", Close, 17},
+    {SWING_BOSS6_3, kBigRabbitBody, kBigRabbitBrain, boss6_3death, "se_boss_daguaitu02", Close, 18},
 
     // Coral Sea
     {SWING_BOSS7_1,   kCarpBody,     kCarpBrain,     boss7_1death,   "se_boss_liyuwang02",     Close, 19},
@@ -103,6 +106,9 @@ StageSchedule scheduleOf(int stage) {
       return kSchedule5_3;
 
       // Glowing Burrows
+    case 16: return kSchedule6_1;
+    case 17: return kSchedule6_2;
+    case 18: return kSchedule6_3;
 
       // Coral Sea
     case 19: return kSchedule7_1;
@@ -123,6 +129,7 @@ void listTimelines(Schema& s) {
   listChapter4Timelines(s);
   listChapter5Timelines(s);
   listWayHomeTimelines(s);
+  listChapter6Timelines(s);
   listChapter7Timelines(s);
 }
 

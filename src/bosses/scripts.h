@@ -52,6 +52,10 @@ extern const StageSchedule kSchedule5_3;
 void listWayHomeTimelines(Schema& s);
 
 // --- Glowing Burrows
+extern const BodyScript kMarmotBody, kQueenBody, kBigRabbitBody;
+extern const BrainScript kMarmotBrain, kQueenBrain, kBigRabbitBrain;
+extern const StageSchedule kSchedule6_1, kSchedule6_2, kSchedule6_3;
+void listChapter6Timelines(Schema& s);
 
 // --- Coral Sea
 extern const BodyScript kCarpBody, kBonefishBody, kSharkBody, kFishBabyBody;

@@ -18,6 +18,7 @@ struct Playthrough : testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Chapter1, Playthrough, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Chapters2To4, Playthrough, testing::Range(4, 13), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Chapter5, Playthrough, testing::Values(13, 14, 15), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Chapter6, Playthrough, testing::Values(16, 17, 18), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Chapter7, Playthrough, testing::Values(19, 20, 21), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 

@@ -8,6 +8,8 @@
 #include "hero/player.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
+#include "platform/render/sprite.h"
+#include "platform/render/trail.h"
 #include "platform/script.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -31,7 +33,7 @@ void Enemy_boss::describe(Schema& s) {
   Unit::describe(s);
   FIELDS(s, enemyTemp, death, isflying, min, max, initY, IsToHero, OtherObj, HaveOtherObj, fireRate_S, HP_S, initHP_S);
   FIELDS(s, ef_BossAttack01, ef_BossAttack01_2, ef_BossAttack02, ef_BossAttack02_2, ef_BossSkill01, ef_BossSkill01_2,
-         ef_BossSkill01_3, ef_BossSkill02, My, UiEffect, UiEffect_go, UIEffect_BGEF);
+         ef_BossSkill01_3, ef_BossSkill02, My, LayerSet, UiEffect, UiEffect_go, UIEffect_BGEF);
   FIELDS(s, MingObj, Rebound_Bullet_tavo_sk02, ming_parts, ming_parts_time, mingSupSkiNum);
   s.family("Ciwei##", guards);
   s.field("ROT_ef_BossSkill01", rot[0]);
@@ -42,7 +44,7 @@ void Enemy_boss::describe(Schema& s) {
          bossHpBarLoad, bossHpBarColorLoad);
   FIELDS(s, DeadEffect, DeadPorp_One, DeadPorp_One2, HaveSp, HaveSp2, BABA);
 
-  METHODS(s, Die, HitOnUi, Hit_Skill01OnUi, Hit_DeadOnUi);
+  METHODS(s, LayerSET, Die, HitOnUi, Hit_Skill01OnUi, Hit_DeadOnUi);
   for (int i = 0; i <= static_cast<int>(BossAction::SuperSkill01); ++i) {
     const auto action = static_cast<BossAction>(i);
     s.method(enumName(action), &Enemy_boss::perform, action);
@@ -100,6 +102,13 @@ void Enemy_boss::onFrame(float) {
 void Enemy_boss::heal(float amount) {
   HP = std::min(HP + amount, initHP);
   requestBarRedraw();
+}
+
+void Enemy_boss::LayerSET(int order) {
+  for (const ObjectRef& piece : LayerSet) {
+    piece->get<Sprite>().order = order;
+    if (auto* trail = piece->find<Trail>()) trail->order = order;
+  }
 }
 
 void Enemy_boss::IngameBossBarOn() {

@@ -51,6 +51,7 @@ class Enemy_boss : public Unit {
   ObjectRef ef_BossSkill01, ef_BossSkill01_2, ef_BossSkill01_3, ef_BossSkill02;
   std::array<ObjectRef, 5> rot;  // Five anchors or five more templates: `ROT_ef_BossSkill01` to `..._5`.
   ObjectRef My;
+  std::vector<ObjectRef> LayerSet;  // What `LayerSET` brings forward or puts back.
   std::array<ObjectRef, 5> guards;  // The hedgehog king's.
   // The duck king's guard against the rain: its template, the copy that he holds, and the rain.
   ObjectRef UiEffect, UiEffect_go, UIEffect_BGEF;
@@ -98,6 +99,7 @@ class Enemy_boss : public Unit {
   void onStart() override;
   void onFrame(float dt) override;
   void heal(float amount);
+  void LayerSET(int order);
 
   // --- enemy_boss_actions.cpp, with the words in which actions are written
 

@@ -20,6 +20,7 @@ void Boss::describe(Schema& s) {
   FIELDS(s, atk01To, atk02To, atk03To, atk04To, Ski01To, Ski02To, Ski03To, Ski04To);
   FIELDS(s, HaveHeroPosition, ToHeroRot, To000, toHeroRot, AtkMode);
   FIELDS(s, Boss5_2_3Fire1, Boss5_2_3Fire2, Boss5_2_3Fire1_ON, Boss5_2_3Fire2_ON);
+  FIELDS(s, time, Boss6_3Fire1, Boss6_3Fire2, Boss6_3Fire1_ON, Boss6_3Fire2_ON);
   s.family("ismove##", legFlags);
 }
 
@@ -31,8 +32,10 @@ void Boss::onStep(float) {
   if (isattack && !dead) cycle_ = startSequence(runCycle());
 }
 
-// A frame may have no step, and the cycle must not wake to a body that is gone.
-void Boss::onFrame(float) { noticeDeath(); }
+void Boss::onFrame(float dt) {
+  if (script_ && script_->keepsTime) time += dt;
+  noticeDeath();  // A frame may have no step, and the cycle must not wake to a body that is gone.
+}
 
 bool Boss::noticeDeath() {
   if (BossGameoObject && !body().death) return false;
@@ -104,6 +107,12 @@ Sequence Boss::moveFor(bool& mover, float seconds) {
 }
 
 void Boss::soundAfter(float seconds, std::string name) { startSequence(PlayAudio(seconds, std::move(name))); }
+
+bool Boss::cooledDown(float seconds) {
+  if (time < seconds) return false;
+  time = 0;
+  return true;
+}
 
 void Boss::turnAngry() {
   if (std::exchange(startAngerEf, false)) body().IsAnger = true;

@@ -38,6 +38,7 @@ struct BrainScript {
   Sequence (*cycle)(Boss&);                 // One round of attack. The next starts when it ends.
   Patrol (*patrol)(const Boss&) = nullptr;  // The legs that it walks just now.
   void (*movers)(Boss&) = nullptr;          // One step of whatever moves its mover flags ask for.
+  bool keepsTime = false;  // Its cycle has a skill that must cool down.
 };
 
 // For a boss that always walks the same legs.
@@ -59,6 +60,11 @@ class Boss : public Component {
   bool startwait = true;  // The first cycle has yet to wait.
   bool startAngerEf = true;
   std::array<bool, 4> legFlags{};
+  float time = 0;  // Since the last skill that must cool down.
+
+  // The big rabbit's stance, above or below ground, and the cycles that he has counted toward taking each.
+  bool Boss6_3Fire1 = true, Boss6_3Fire2 = false;
+  int Boss6_3Fire1_ON = 0, Boss6_3Fire2_ON = 0;
 
   // While one of these is set, the kind's mover for it acts in every step.
   bool atk01Move = false, atk02Move = false, atk03Move = false, atk04Move = false, FlyMove = false;
@@ -94,6 +100,8 @@ class Boss : public Component {
   // Sets one of its mover flags for that long.
   static Sequence moveFor(bool& mover, float seconds);
   void soundAfter(float seconds, std::string name);
+  // True if `time` has reached that, and it then starts again.
+  bool cooledDown(float seconds);
   // Only the first time.
   void turnAngry();
   // The sound and the dust of a leap.
