@@ -108,7 +108,8 @@ StageSchedule scheduleOf(int stage) {
       // Glowing Burrows
     case 16: return kSchedule6_1;
     case 17: return kSchedule6_2;
-    case 18: return kSchedule6_3;
+    case 18:
+      return kSchedule6_3;
 
       // Coral Sea
     case 19: return kSchedule7_1;

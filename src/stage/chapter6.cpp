@@ -10,8 +10,8 @@ using enum Timer;
 
 // Marmot Mine
 void StartBG06_1(Timeline& t) {
-  const auto [mine, shaftWaves, firedampWaves, galleryWaves, lastWaves] = t.warm(
-      "BG/N_BG06_1", "BG/N_BG06_1_Trap01", "BG/N_BG06_1_Trap02", "BG/N_BG06_1_Trap03", "BG/N_BG06_1_Trap04");
+  const auto [mine, shaftWaves, firedampWaves, galleryWaves, lastWaves] =
+      t.warm("BG/N_BG06_1", "BG/N_BG06_1_Trap01", "BG/N_BG06_1_Trap02", "BG/N_BG06_1_Trap03", "BG/N_BG06_1_Trap04");
 
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
@@ -67,8 +67,8 @@ void StartBG06_2(Timeline& t) {
 
 // The Deepest Den
 void StartBG06_3(Timeline& t) {
-  const auto [roots, rootWaves, toadstools, larder, den] = t.warm(
-      "BG/N_BG06_3", "BG/N_BG06_3_Trap01", "BG/N_BG06_3_Trap02", "BG/N_BG06_3_Trap03", "BG/N_BG06_3_Trap04");
+  const auto [roots, rootWaves, toadstools, larder, den] =
+      t.warm("BG/N_BG06_3", "BG/N_BG06_3_Trap01", "BG/N_BG06_3_Trap02", "BG/N_BG06_3_Trap03", "BG/N_BG06_3_Trap04");
 
   t.superMonster("Monster/SupMonster_hongtuzi");
   if (t.due(bg1)) {

@@ -38,7 +38,7 @@ struct BrainScript {
   Sequence (*cycle)(Boss&);                 // One round of attack. The next starts when it ends.
   Patrol (*patrol)(const Boss&) = nullptr;  // The legs that it walks just now.
   void (*movers)(Boss&) = nullptr;          // One step of whatever moves its mover flags ask for.
-  bool keepsTime = false;  // Its cycle has a skill that must cool down.
+  bool keepsTime = false;                   // Its cycle has a skill that must cool down.
 };
 
 // For a boss that always walks the same legs.

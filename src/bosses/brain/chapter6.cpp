@@ -209,8 +209,10 @@ void deepestDen(Schedule& s) {
 
 const BrainScript kMarmotBrain{
     .entry = {2, "se_boss_baolituboshu01"}, .cycle = IEboss6_1fire01, .movers = marmotMovers, .keepsTime = true};
-const BrainScript kQueenBrain{
-    .entry = {1.3f, "se_boss_tunvwang01", 1.1f}, .cycle = IEboss6_2fire01, .patrol = always<kQueenLegs>, .keepsTime = true};
+const BrainScript kQueenBrain{.entry = {1.3f, "se_boss_tunvwang01", 1.1f},
+                              .cycle = IEboss6_2fire01,
+                              .patrol = always<kQueenLegs>,
+                              .keepsTime = true};
 const BrainScript kBigRabbitBrain{{1.8f, "se_boss_daguaitu01", 0.5f}, IEboss6_3fire01};
 
 const StageSchedule kSchedule6_1 = marmotMine, kSchedule6_2 = crystalWarren, kSchedule6_3 = deepestDen;

@@ -16,7 +16,8 @@ void warmPicturesOfBoss(ObjectRef boss) {
   const Enemy_boss& body = boss->get<Boss>().body();
   for (const ObjectRef& attack :
        {body.bulletTemplate, body.bulletTemplate_SP, body.ef_BossAttack01, body.ef_BossAttack01_2, body.ef_BossAttack02,
-        body.ef_BossAttack02_2, body.ef_BossSkill01, body.ef_BossSkill01_2, body.ef_BossSkill01_3, body.ef_BossSkill02, body.DeadEffect}) {
+        body.ef_BossAttack02_2, body.ef_BossSkill01, body.ef_BossSkill01_2, body.ef_BossSkill01_3, body.ef_BossSkill02,
+        body.DeadEffect}) {
     warmPicturesOf(attack);
   }
 }
