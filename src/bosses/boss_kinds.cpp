@@ -61,6 +61,13 @@ const BossKind kKinds[] = {
     {SWING_BOSS7_3_2, kFishBabyBody, kFishBabyBrain, boss7_3_2death, "se_boss_yuwangbaobao01", Close, 21},
 
     // Tiger's Palace
+    {SWING_BOSS8_1,   kToucanBody,       kToucanBrain,       boss8_1death,   "se_boss_dazuiniao01",  Free},
+    {SWING_BOSS8_1_2, kWolfBody,         kWolfBrain,         boss8_1_2death, "se_boss_huilang_dead", Free, 0, {}, 1},
+    {SWING_BOSS8_1_3, kKungFuRabbitBody, kKungFuRabbitBrain, boss8_1_3death, "se_boss_daguaitu01",   Free, 0, {}, 2},
+    {SWING_BOSS8_2,   kHippoBody,        kHippoBrain,        boss8_2death,   "se_boss_hema02",       Free},
+    {SWING_BOSS8_2_2, kWhiteCatBody,     kWhiteCatBrain,     boss8_2_2death, "se_boss_xiaohei01",    Free},
+    {SWING_BOSS8_2_3, kBlackCatBody,     kBlackCatBrain,     boss8_2_3death, "se_boss_xiaohei01",    Free, 0, {}, 1},
+    {SWING_BOSS8_2_4, kLokiBody,         kLokiBrain,         boss8_2_4death, "se_loki_dead",         Close, 23},
 };
 // clang-format on
 
@@ -118,6 +125,8 @@ StageSchedule scheduleOf(int stage) {
       return kSchedule7_3;
 
       // Tiger's Palace
+    case 22: return kSchedule8_1;
+    case 23: return kSchedule8_2;
 
     default: return nullptr;
   }
@@ -132,6 +141,7 @@ void listTimelines(Schema& s) {
   listWayHomeTimelines(s);
   listChapter6Timelines(s);
   listChapter7Timelines(s);
+  listPalaceGuardTimelines(s);
 }
 
 }  // namespace lark

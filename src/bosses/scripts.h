@@ -66,5 +66,10 @@ void listChapter7Timelines(Schema& s);
 void Shayu_YuwangbaobaoInit(Enemy_boss& shark);
 
 // --- Tiger's Palace
+extern const BodyScript kToucanBody, kWolfBody, kKungFuRabbitBody, kHippoBody, kWhiteCatBody, kBlackCatBody, kLokiBody;
+extern const BrainScript kToucanBrain, kWolfBrain, kKungFuRabbitBrain;
+extern const BrainScript kHippoBrain, kWhiteCatBrain, kBlackCatBrain, kLokiBrain;
+extern const StageSchedule kSchedule8_1, kSchedule8_2;
+void listPalaceGuardTimelines(Schema& s);
 
 }  // namespace lark

@@ -21,6 +21,7 @@ void Boss::describe(Schema& s) {
   FIELDS(s, HaveHeroPosition, ToHeroRot, To000, toHeroRot, AtkMode);
   FIELDS(s, Boss5_2_3Fire1, Boss5_2_3Fire2, Boss5_2_3Fire1_ON, Boss5_2_3Fire2_ON);
   FIELDS(s, time, Boss6_3Fire1, Boss6_3Fire2, Boss6_3Fire1_ON, Boss6_3Fire2_ON);
+  FIELDS(s, AddHeroPos, heroPos);
   s.family("ismove##", legFlags);
 }
 
@@ -58,6 +59,7 @@ void Boss::BOSSMOVE() {
 
 void Boss::enter() {
   const BrainScript::Entry& entry = script_->entry;
+  if (entry.place) object().setPosition({*entry.place, kPlayDepth});
   if (entry.cry) soundAfter(entry.cryAt, entry.cry);
   startSequence(ieOPEN(entry.seconds));
   if (entry.thudAt) startSequence(StartShake(*entry.thudAt, kThudShake));
@@ -73,7 +75,7 @@ Sequence Boss::ieOPEN(float opentime) {
 // One of these starts in every step of a leg, and each hands over when its own wait is up. So a long leg keeps
 // calling for the next after a shorter one is done, and for a while the boss is pulled two ways: that is its drift.
 Sequence Boss::walk(const PatrolLeg& leg) {
-  glideTo(leg.target, leg.speed);
+  leg.inWorld ? glideToPlace(leg.target, leg.speed) : glideTo(leg.target, leg.speed);
   co_await Wait{leg.wait};
   legFlags[leg.flag - 1] = false;
   if (leg.next != PatrolLeg::kEnd) startLeg(leg.next);
@@ -131,6 +133,10 @@ void Boss::chase(float speed) {
 
 void Boss::glideTo(Vec2 target, float speed) {
   object().setLocalPosition(moveToward(object().localPosition(), {target, 0}, speed * frameTime()));
+}
+
+void Boss::glideToPlace(Vec2 inWorld, float speed) {
+  object().setPosition(moveToward(object().position(), {inWorld, kPlayDepth}, speed * frameTime()));
 }
 
 void Boss::dash(float speed) {

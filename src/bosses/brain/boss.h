@@ -21,6 +21,7 @@ struct PatrolLeg {
   float wait;
   int next;
   float speed = 1;
+  bool inWorld = false;  // The target is a place in the world instead.
 };
 
 using Patrol = std::span<const PatrolLeg>;
@@ -32,6 +33,7 @@ struct BrainScript {
     const char* cry = nullptr;
     float cryAt = 0.1f;
     std::optional<float> thudAt;  // It lands, and the camera shakes.
+    std::optional<Vec2> place;  // Where in the world it starts, if not at the scheduler.
   };
 
   Entry entry;
@@ -78,6 +80,8 @@ class Boss : public Component {
   int Boss5_2_3Fire1_ON = 0, Boss5_2_3Fire2_ON = 0;
   bool HaveHeroPosition = false;  // Asks it to take aim for a dash.
   Vec3 ToHeroRot{};               // That aim.
+  bool AddHeroPos = false;  // It keeps `heroPos` on the heroine.
+  Vec3 heroPos{};
   bool To000 = false;             // It is on its way home.
   bool toHeroRot = false;         // It keeps turned toward the heroine.
   MingMode AtkMode = MingMode::Riding;
@@ -112,6 +116,7 @@ class Boss : public Component {
 
   void chase(float speed);
   void glideTo(Vec2 target, float speed);
+  void glideToPlace(Vec2 inWorld, float speed);
   // Along `ToHeroRot`, head first.
   void dash(float speed);
   // These two test their own flags, `HaveHeroPosition` and `To000`.

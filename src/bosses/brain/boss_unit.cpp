@@ -61,6 +61,7 @@ void BossUnit::Init() {
 }
 
 void BossUnit::DeletAllTest() {
+  entrance.cancel();
   object().destroyChildren();
   bossunit_one->withdrawDoors();
   Init();
