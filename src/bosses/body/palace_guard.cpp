@@ -28,7 +28,9 @@ void strike(Enemy_boss& b, Sequence (*timeline)(Enemy_boss&), float soundAt, con
 // --- The toucan (dazuiniao)
 
 Sequence IEef_Boss8_1Attack01(Enemy_boss& b) { return spawnAfter(0.1f, b.ef_BossAttack01, b.thefire); }
-Sequence IEef_Boss8_1Attack02(Enemy_boss& b) { return salvoAfter(0.22f, 2, 0.3, spawnAt, b.ef_BossAttack02, b.thefire); }
+Sequence IEef_Boss8_1Attack02(Enemy_boss& b) {
+  return salvoAfter(0.22f, 2, 0.3, spawnAt, b.ef_BossAttack02, b.thefire);
+}
 
 Sequence IEef_Boss8_1Skill01(Enemy_boss& b) {
   co_await spawnAfter(0.1f, b.ef_BossSkill01, b.thefire);
@@ -42,7 +44,9 @@ Sequence IEef_Boss8_1Skill03(Enemy_boss& b) {
 
 // --- The grey wolf (huilang) and the kung fu rabbit (gongfutu). Their blows are in their clips.
 
-Sequence IEef_Boss8_1_2Attack03(Enemy_boss& b) { return salvoAfter(0.2f, 5, 0.1, spawnAt, b.ef_BossAttack01, b.thefire); }
+Sequence IEef_Boss8_1_2Attack03(Enemy_boss& b) {
+  return salvoAfter(0.2f, 5, 0.1, spawnAt, b.ef_BossAttack01, b.thefire);
+}
 
 Sequence IEef_Boss8_1_3Skill01(Enemy_boss& b) {
   return salvoAfter(0.15f, 7, 0.15, spawnAligned, b.ef_BossSkill01, b.thefire3);
@@ -60,7 +64,9 @@ Sequence IEef_Boss8_2Attack01(Enemy_boss& b) {
   co_await spawnAfter(0.02f, b.ef_BossAttack01, b.thefire2);
 }
 
-Sequence IEef_Boss8_2Attack02(Enemy_boss& b) { return salvoAfter(0.8f, 5, 0.1, spawnAt, b.ef_BossAttack01, b.thefire3); }
+Sequence IEef_Boss8_2Attack02(Enemy_boss& b) {
+  return salvoAfter(0.8f, 5, 0.1, spawnAt, b.ef_BossAttack01, b.thefire3);
+}
 Sequence IEef_Boss8_2Skill01(Enemy_boss& b) { return salvoAfter(0.5f, 9, 0.2, spawnAt, b.ef_BossSkill01, b.thefire3); }
 
 Sequence IEef_Boss8_2Skill02(Enemy_boss& b) {
@@ -88,7 +94,9 @@ void whiteCatAttack02(Enemy_boss& b) {
   b.OtherObj->trigger("Attack02");
 }
 
-Sequence IEef_Boss8_2_3Attack01(Enemy_boss& b) { return salvoAfter(0.4f, 2, 0.2, spawnAt, b.ef_BossAttack02, b.thefire); }
+Sequence IEef_Boss8_2_3Attack01(Enemy_boss& b) {
+  return salvoAfter(0.4f, 2, 0.2, spawnAt, b.ef_BossAttack02, b.thefire);
+}
 Sequence IEef_Boss8_2_3Attack02(Enemy_boss& b) { return spawnAfter(1, b.ef_BossAttack01, b.thefire2); }
 Sequence IEef_Boss8_2_3Skill02(Enemy_boss& b) { return spawnAfter(1, b.ef_BossSkill02, b.thefire3); }
 

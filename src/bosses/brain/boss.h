@@ -33,7 +33,7 @@ struct BrainScript {
     const char* cry = nullptr;
     float cryAt = 0.1f;
     std::optional<float> thudAt;  // It lands, and the camera shakes.
-    std::optional<Vec2> place;  // Where in the world it starts, if not at the scheduler.
+    std::optional<Vec2> place;    // Where in the world it starts, if not at the scheduler.
   };
 
   Entry entry;
@@ -80,10 +80,10 @@ class Boss : public Component {
   int Boss5_2_3Fire1_ON = 0, Boss5_2_3Fire2_ON = 0;
   bool HaveHeroPosition = false;  // Asks it to take aim for a dash.
   Vec3 ToHeroRot{};               // That aim.
-  bool AddHeroPos = false;  // It keeps `heroPos` on the heroine.
+  bool AddHeroPos = false;        // It keeps `heroPos` on the heroine.
   Vec3 heroPos{};
-  bool To000 = false;             // It is on its way home.
-  bool toHeroRot = false;         // It keeps turned toward the heroine.
+  bool To000 = false;      // It is on its way home.
+  bool toHeroRot = false;  // It keeps turned toward the heroine.
   MingMode AtkMode = MingMode::Riding;
 
   // A fault once it is gone. No cycle runs by then.

@@ -45,7 +45,7 @@ class BossUnit : public Component {
   bool nms = true, nms2 = true;      // The monsters have yet to come back after the opener of 1-3, or of 3-3.
   ObjectRef SaveBoss01, SaveBoss02;  // Bosses that the schedule keeps an eye on.
   std::array<ObjectRef, 4> kittens;  // The fire cat's.
-  SequenceHandle entrance;  // A boss's that is still under way. It must not outlast the battle.
+  SequenceHandle entrance;           // A boss's that is still under way. It must not outlast the battle.
 
   bool startPool = true;  // The stage has yet to warm the pool.
   std::array<ObjectRef, 6> warmBosses;

@@ -203,7 +203,8 @@ Sequence IEboss8_2_4fire01(Boss& b) {
 
 void cloudStairs(Schedule& s) {
   constexpr int kStage = 22;
-  const auto [toucan, wolf, rabbit] = s.preload("Monster/boss_dazuiniao", "Monster/boss_huilang", "Monster/boss_gongfutu");
+  const auto [toucan, wolf, rabbit] =
+      s.preload("Monster/boss_dazuiniao", "Monster/boss_huilang", "Monster/boss_gongfutu");
   if (s.due(Level8_1__Boss01fireTimer, {"BGM_n_boss3", 7})) {
     s.spawn(toucan, Framing::Wide);
     s.monsters({7, kPaused, kPaused});
@@ -257,8 +258,10 @@ const BrainScript kWolfBrain{
 const BrainScript kKungFuRabbitBrain{
     {.seconds = 2, .cry = "se_boss_daguaitu01", .place = kRabbitPost}, IEboss8_1_3fire01, nullptr, rabbitMovers};
 const BrainScript kHippoBrain{{1.3f, "se_boss_hema01"}, IEboss8_2fire01};
-const BrainScript kWhiteCatBrain{.entry = {1.3f, "se_boss_xiaohei01", 0.4f}, .cycle = IEboss8_2_2fire01, .keepsTime = true};
-const BrainScript kBlackCatBrain{.entry = {1.3f, "se_boss_xiaohei01", 0.4f, 0.6f}, .cycle = IEboss8_2_3fire01, .keepsTime = true};
+const BrainScript kWhiteCatBrain{
+    .entry = {1.3f, "se_boss_xiaohei01", 0.4f}, .cycle = IEboss8_2_2fire01, .keepsTime = true};
+const BrainScript kBlackCatBrain{
+    .entry = {1.3f, "se_boss_xiaohei01", 0.4f, 0.6f}, .cycle = IEboss8_2_3fire01, .keepsTime = true};
 const BrainScript kLokiBrain{{1.3f, "se_loki_open"}, IEboss8_2_4fire01, nullptr, duellistMovers};
 
 const StageSchedule kSchedule8_1 = cloudStairs, kSchedule8_2 = greatHall;
