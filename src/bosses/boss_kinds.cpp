@@ -68,6 +68,12 @@ const BossKind kKinds[] = {
     {SWING_BOSS8_2_2, kWhiteCatBody,     kWhiteCatBrain,     boss8_2_2death, "se_boss_xiaohei01",    Free},
     {SWING_BOSS8_2_3, kBlackCatBody,     kBlackCatBrain,     boss8_2_3death, "se_boss_xiaohei01",    Free, 0, {}, 1},
     {SWING_BOSS8_2_4, kLokiBody,         kLokiBrain,         boss8_2_4death, "se_loki_dead",         Close, 23},
+    {SWING_BOSS8_3,     kBellBody,            kBellBrain,            boss8_3death,     "se_mozhong_02",             Free},
+    {SWING_BOSS8_3_2,   kElephantBody,        kElephantBrain,        boss8_3_2death,   "se_jiao04",                 Free},
+    {SWING_BOSS8_3_3,   kRoosterBody,         kRoosterBrain,         boss8_3_3death,   "se_boss_jinji02",           Close},
+    {SWING_BOSS8_3_4,   kChefBody,            kChefBrain,            boss8_3_4death,   "se_boss_huyaochushi01",     Close},
+    {SWING_BOSS8_3_5_2, kPalaceTigerHeadBody, kPalaceTigerHeadBrain, boss8_3_5_2death, "se_boss_laohuyaotou_atk01", Free},
+    {SWING_BOSS8_3_5,   kMingBody,            kMingBrain,            boss8_3_5death,   "se_ming_dead",              Close, 24, {}, 1},
 };
 // clang-format on
 
@@ -127,6 +133,7 @@ StageSchedule scheduleOf(int stage) {
       // Tiger's Palace
     case 22: return kSchedule8_1;
     case 23: return kSchedule8_2;
+    case 24: return kSchedule8_3;
 
     default: return nullptr;
   }
@@ -142,6 +149,8 @@ void listTimelines(Schema& s) {
   listChapter6Timelines(s);
   listChapter7Timelines(s);
   listPalaceGuardTimelines(s);
+  listFeastTimelines(s);
+  listMingTimelines(s);
 }
 
 }  // namespace lark

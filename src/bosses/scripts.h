@@ -71,5 +71,10 @@ extern const BrainScript kToucanBrain, kWolfBrain, kKungFuRabbitBrain;
 extern const BrainScript kHippoBrain, kWhiteCatBrain, kBlackCatBrain, kLokiBrain;
 extern const StageSchedule kSchedule8_1, kSchedule8_2;
 void listPalaceGuardTimelines(Schema& s);
+extern const BodyScript kBellBody, kElephantBody, kRoosterBody, kChefBody, kPalaceTigerHeadBody, kMingBody;
+extern const BrainScript kBellBrain, kElephantBrain, kRoosterBrain, kChefBrain, kPalaceTigerHeadBrain, kMingBrain;
+extern const StageSchedule kSchedule8_3;
+void listFeastTimelines(Schema& s);
+void listMingTimelines(Schema& s);
 
 }  // namespace lark

@@ -64,6 +64,6 @@ void StartBG08_2(Timeline& t) {
 
 }  // namespace
 
-const Chapter kChapter8{StartBG08_1, StartBG08_2};
+const Chapter kChapter8{StartBG08_1, StartBG08_2, StartBG08_3};
 
 }  // namespace lark

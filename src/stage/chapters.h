@@ -14,7 +14,8 @@ using Chapter = std::array<StageScript, 3>;
 extern const Chapter kChapter1, kChapter2, kChapter3, kChapter4, kChapter5, kChapter6, kChapter7, kChapter8;
 extern const StageScript kRivalScript;
 
-// Chapter 5 ends in a file of its own.
+// Each of the two books ends in a file of its own.
 void StartBG05_3(Timeline& t);
+void StartBG08_3(Timeline& t);
 
 }  // namespace lark

@@ -21,6 +21,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Playthrough, testing::Values(13, 14, 15), tes
 INSTANTIATE_TEST_SUITE_P(Chapter6, Playthrough, testing::Values(16, 17, 18), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Chapter7, Playthrough, testing::Values(19, 20, 21), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(PalaceGuard, Playthrough, testing::Values(22, 23), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Finale, Playthrough, testing::Values(kStoryStages), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 
 TEST_P(Playthrough, IsBusyToItsEndAndLeavesNothingBehind) {

@@ -105,6 +105,7 @@ class Enemy_boss : public Unit {
 
   void perform(BossAction action);
   void pose(std::string_view trigger);
+  void poseBoth(std::string_view trigger);
   void soundAfter(float seconds, std::string name);
   void run(Sequence (*timeline)(Enemy_boss&)) { startSequence(timeline(*this)); }
   // Spawns the shot at the muzzle after that long. Where it then flies is up to the shot.
@@ -127,7 +128,6 @@ class Enemy_boss : public Unit {
   void IngameBossBarOn();
   void BossHpBarLoad();
   void requestBarRedraw() { bossHpBarLoad = bossHpBarColorLoad = true; }
-  void poseBoth(std::string_view trigger);
   void rebound(const Element& shot);
   void showHit(const Element& shot);
   void takeDamage(float amount);

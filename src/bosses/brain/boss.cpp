@@ -18,7 +18,7 @@ void Boss::describe(Schema& s) {
   FIELDS(s, BossGameoObject, IsOpen, isattack, startwait, startAngerEf, startwait2, startwait3);
   FIELDS(s, atk01Move, atk02Move, atk03Move, atk04Move, FlyMove, Ski01Move, Ski02Move, Ski03Move, Ski04Move);
   FIELDS(s, atk01To, atk02To, atk03To, atk04To, Ski01To, Ski02To, Ski03To, Ski04To);
-  FIELDS(s, HaveHeroPosition, ToHeroRot, To000, toHeroRot, AtkMode);
+  FIELDS(s, HaveHeroPosition, ToHeroRot, To000, toHeroRot, AtkMode, bossCanot_hp);
   FIELDS(s, Boss5_2_3Fire1, Boss5_2_3Fire2, Boss5_2_3Fire1_ON, Boss5_2_3Fire2_ON);
   FIELDS(s, time, Boss6_3Fire1, Boss6_3Fire2, Boss6_3Fire1_ON, Boss6_3Fire2_ON);
   FIELDS(s, AddHeroPos, heroPos);

@@ -85,6 +85,7 @@ class Boss : public Component {
   bool To000 = false;      // It is on its way home.
   bool toHeroRot = false;  // It keeps turned toward the heroine.
   MingMode AtkMode = MingMode::Riding;
+  bool bossCanot_hp = true;  // The tiger demon's head has yet to fall below half its HP.
 
   // A fault once it is gone. No cycle runs by then.
   Enemy_boss& body() const { return BossGameoObject->get<Enemy_boss>(); }
@@ -124,7 +125,7 @@ class Boss : public Component {
   void To000Move();
 
   void describe(Schema& s) override;
-  void onEnable() override { startAngerEf = true; }
+  void onEnable() override { startAngerEf = bossCanot_hp = true; }
   void onStart() override { script_ = &body().kind().brain; }
   void onStep(float dt) override;
   void onFrame(float dt) override;
