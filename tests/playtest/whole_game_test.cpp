@@ -24,7 +24,7 @@ struct Monkey : testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Editions, Monkey, testing::Values("PC", "Android"));
 
 TEST_P(Monkey, FindsNoFaultOrDeadEnd) {
-  for (const char* seed : {"3", "6"}) {
+  for (const char* seed : {"3", "4", "5"}) {
     expectDone({"monkey", "--edition", GetParam(), "--seed", seed, "--seconds", "600"});
   }
 }
