@@ -16,9 +16,7 @@ void expectDone(std::vector<std::string> arguments) {
   EXPECT_EQ(runPlaytest(std::move(arguments), in, out, out), ExitCode::Done) << out.str();
 }
 
-TEST(Campaign, LeadsFromAnEmptySaveThroughTheStoryByInputAlone) {
-  expectDone({"campaign", "--difficulty", "1", "--last-stage", "3"});
-}
+TEST(Campaign, LeadsFromAnEmptySaveThroughTheStoryByInputAlone) { expectDone({"campaign", "--difficulty", "1"}); }
 
 struct Monkey : testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Editions, Monkey, testing::Values("PC", "Android"));
