@@ -93,10 +93,11 @@ void Player::onTriggerExit(Collider& collider) {
   if (other.tag == "Pubu") ef_shuihua->hide();
 }
 
-// She is solid only while she runs. At most one rule applies.
+// She is solid only while she runs. The ground ends a jump, and at most one kind of harm applies.
 void Player::onCollisionEnter(Collider& collider) {
-  if (IsInvincible()) return;
   const Object& other = collider.object();
+  if (IsRunPlay && isAirborne() && other.layer == "ground") Run();
+  if (IsInvincible()) return;
   const Element_Monster* shot = other.find<Element_Monster>();
 
   if (other.tag == "Trap_ZD" || other.tag == "Trap_BY") {

@@ -1,6 +1,8 @@
 #include "core/camera_shake.h"
 #include "hero/in_game.h"
+#include "hero/pattern_run.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "test_flight.h"
 
@@ -48,6 +50,14 @@ TEST(Flight, ReachesEveryCornerOfEveryFramingAndStaysInView) {
       }
     }
   }
+}
+
+TEST(Flight, SheStartsWhollyInViewOnANarrowScreen) {
+  HeadlessOptions options;
+  options.width = 960;
+  TestGame play(options);
+  play.startEmptyStage(2);
+  EXPECT_FALSE(play.waitUntil([] { return !isOnScreen(TestFlight::position() - Vec3{0.4, 0, 0}); }, 5));
 }
 
 TEST(Flight, SheKeepsHerLeanWhileSheFires) {
@@ -111,11 +121,35 @@ TEST(Running, SheLandsJumpsRollsAndFliesAgain) {
   jump();
   EXPECT_THAT(heroine().ani->state(), testing::StartsWith("Jump_roll"));
 
+  play.wait(3);
+  EXPECT_EQ(heroine().ani->state(), "run");
+  jump();
+  EXPECT_EQ(heroine().ani->state(), "Jump_up");
+
   game().FlyOrRun();
   play.wait(0.1);
   const Vec3 hovering = play.position();
   play.wait(1);
   EXPECT_EQ(play.position(), hovering);
+}
+
+TEST(Running, TheTapRunnerJumpsAtATapAndRollsAtTheNext) {
+  TestFlight play;
+  auto& runner = play.place("Body: {}, PatternRun: {force: 3, forcerun: 5}", {2, 0}).get<PatternRun>();
+  runner.rigibody = &runner.object().get<Body>();
+  runner.ani = heroine().ani;
+  runner.ani->play("run");
+  runner.patternrun();
+  EXPECT_EQ(runner.ani->state(), "run");
+
+  for (const auto& [pose, lift] : {std::pair{"Jump_up", 5}, {"Jump_roll", 3}}) {
+    for (const bool down : {true, false}) input().feed(MouseButtonEvent{MouseButton::Left, down, {0, 0}});
+    play.frame();
+    runner.patternrun();
+    EXPECT_EQ(runner.rigibody->velocity.y, lift);
+    play.frame();
+    EXPECT_THAT(runner.ani->state(), testing::StartsWith(pose));
+  }
 }
 
 TEST(Heroine, HasAClipForEveryPoseThatIsAskedOfHer) {
