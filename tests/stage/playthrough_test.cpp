@@ -14,14 +14,7 @@ constexpr double kLongestQuiet = 8;
 
 struct Playthrough : testing::TestWithParam<int> {};
 
-// A chapter's stages are checked by giving them a line here.
-INSTANTIATE_TEST_SUITE_P(Chapter1, Playthrough, testing::Values(1, 2, 3), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Chapters2To4, Playthrough, testing::Range(4, 13), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Chapter5, Playthrough, testing::Values(13, 14, 15), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Chapter6, Playthrough, testing::Values(16, 17, 18), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Chapter7, Playthrough, testing::Values(19, 20, 21), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(PalaceGuard, Playthrough, testing::Values(22, 23), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Finale, Playthrough, testing::Values(kStoryStages), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Story, Playthrough, testing::Range(1, kStoryStages + 1), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Rival, Playthrough, testing::Values(kRivalStage), testing::PrintToStringParamName());
 
 TEST_P(Playthrough, IsBusyToItsEndAndLeavesNothingBehind) {
