@@ -41,13 +41,13 @@ class Converter {
 };
 
 Samples readWav(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* bytes = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &size)) throw std::runtime_error(SDL_GetError());
+  if (!SDL_LoadWAV(file.c_str(), &wave, &bytes, &size)) throw std::runtime_error(SDL_GetError());
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
 
-  Converter converter(spec.format, spec.channels, spec.freq);
+  Converter converter(wave.format, wave.channels, wave.freq);
   converter.add(bytes, static_cast<int>(size));
   return converter.finish();
 }
