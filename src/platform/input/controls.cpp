@@ -56,7 +56,7 @@ std::span<const PadControl> padControls() { return kPadControls; }
 std::optional<Control> findKey(std::string_view name) {
   const SDL_Scancode key = SDL_GetScancodeFromName(std::string(name).c_str());
   if (key == SDL_SCANCODE_UNKNOWN) return std::nullopt;
-  return Control{key};
+  return Control{static_cast<int>(key)};
 }
 
 std::optional<Control> findPadControl(std::string_view name) {
