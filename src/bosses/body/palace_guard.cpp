@@ -87,24 +87,24 @@ void lokiShouts(const char* shot, const char* line, int chanceInNine) {
   if (randomInt(0, 9) < chanceInNine) Sound::PlayAudioByName(line);
 }
 
+// His shot and his taunt ring out as he starts, and what he throws follows.
+Sequence lokiThrows(const char* shot, const char* line, int chanceInNine, float after, ObjectRef attack,
+                    ObjectRef hand) {
+  lokiShouts(shot, line, chanceInNine);
+  return spawnAfter(after, attack, hand);
+}
+
 Sequence IEef_Boss8_2_4Attack01(Enemy_boss& b) {
-  lokiShouts("se_fire03", "se_loki_04", 3);
-  co_await spawnAfter(0.1f, b.ef_BossAttack01, b.thefire);
+  return lokiThrows("se_fire03", "se_loki_04", 3, 0.1f, b.ef_BossAttack01, b.thefire);
 }
-
 Sequence IEef_Boss8_2_4Attack02(Enemy_boss& b) {
-  lokiShouts("se_fire03", "se_loki_03", 3);
-  co_await spawnAfter(0.1f, b.ef_BossAttack02, b.thefire);
+  return lokiThrows("se_fire03", "se_loki_03", 3, 0.1f, b.ef_BossAttack02, b.thefire);
 }
-
 Sequence IEef_Boss8_2_4Skill01(Enemy_boss& b) {
-  lokiShouts("se_fire002", "se_loki_01", 5);
-  co_await spawnAfter(0.2f, b.ef_BossSkill01, b.thefire3);
+  return lokiThrows("se_fire002", "se_loki_01", 5, 0.2f, b.ef_BossSkill01, b.thefire3);
 }
-
 Sequence IEef_Boss8_2_4Skill02(Enemy_boss& b) {
-  lokiShouts("se_fire021", "se_loki_05", 9);
-  co_await spawnAfter(0.4f, b.ef_BossSkill02, b.thefire3);
+  return lokiThrows("se_fire021", "se_loki_05", 9, 0.4f, b.ef_BossSkill02, b.thefire3);
 }
 
 Sequence IEef_Boss8_2_4Skill03(Enemy_boss& b) {
