@@ -39,27 +39,6 @@ Sequence IEef_Boss4_1Skill01(Enemy_boss& b) {
 
 Sequence IEef_Boss4_1Skill02(Enemy_boss& b) { return reboundFor(b, 4.5f); }
 
-void hedgehogAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_fire08");
-  b.run(IEef_Boss4_1Attack01);
-}
-
-void hedgehogAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.run(IEef_Boss4_1Attack02);
-}
-
-void hedgehogSkill01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_jq_ef02");
-  b.soundAfter(1, "se_boss_ciweidawang_chi");
-  b.run(IEef_Boss4_1Skill01);
-}
-
-void hedgehogSkill02(Enemy_boss& b) {
-  b.soundAfter(0.2f, "se_boss_ciweidawang02");
-  b.run(IEef_Boss4_1Skill02);
-}
-
 // --- Niuniu the bull
 
 Sequence IEef_Boss4_2Attack02(Enemy_boss& b) {
@@ -81,32 +60,6 @@ Sequence IEef_Boss4_2Skill02(Enemy_boss& b) {
   spawnAt(b.ef_BossSkill02, b.thefire3);
 }
 
-// His charge: the brain moves him.
-void bullAttack01(Enemy_boss& b) { b.soundAfter(0.2f, "se_boss_niuniu02"); }
-
-void bullAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.run(IEef_Boss4_2Attack02);
-}
-
-// The toss of his horns is all in its clip.
-void bullAttack03(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_boss_niuniu_atk03");
-  b.pose("Attack03");
-}
-
-void bullSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss4_2Skill01);
-  b.soundAfter(0.1f, "se_boss_niuniu04");
-  b.soundAfter(2.5f, "se_hit01");
-}
-
-void bullSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss4_2Skill02);
-  b.soundAfter(0.1f, "se_boss_niuniu03");
-  b.soundAfter(1, "se_hit01");
-}
-
 // --- The goat king (shanyangwang)
 
 Sequence IEef_Boss4_3Attack01(Enemy_boss& b) {
@@ -123,14 +76,10 @@ Sequence IEef_Boss4_3Attack02(Enemy_boss& b) {
 }
 
 Sequence IEef_Boss4_3Attack03(Enemy_boss& b) {
-  co_await Wait{0.25};
-  co_await salvo(3, 0.2, spawnAt, b.ef_BossAttack01_2, b.thefire);
+  return salvoAfter(0.25, 3, 0.2, spawnAt, b.ef_BossAttack01_2, b.thefire);
 }
 
-Sequence IEef_Boss4_3Skill01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnUnder(b.ef_BossSkill01, b.thefire2);
-}
+Sequence IEef_Boss4_3Skill01(Enemy_boss& b) { return spawnAfter(0.5, b.ef_BossSkill01, b.thefire2, spawnUnder); }
 
 Sequence IEef_Boss4_3Skill02(Enemy_boss& b) {
   b.startSequence(StartShake(2, 4));
@@ -139,49 +88,50 @@ Sequence IEef_Boss4_3Skill02(Enemy_boss& b) {
   for (const ObjectRef& anchor : b.rot) spawnAt(b.ef_BossSkill01_2, anchor);
 }
 
-void goatAttack01(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_boss_shanyangwang03");
-  b.run(IEef_Boss4_3Attack01);
-}
-
-void goatAttack02(Enemy_boss& b) {
-  b.soundAfter(1.5f, "se_boss_shanyangwang_atk02");
-  b.pose("Attack02");
-  b.run(IEef_Boss4_3Attack02);
-}
-
-void goatAttack03(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_shanyangwang04");
-  for (const float delay : {0.25f, 0.45f, 0.65f}) b.soundAfter(delay, "se_fire022");
-  b.pose("Attack03");
-  b.run(IEef_Boss4_3Attack03);
-}
-
-void goatSkill01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_shanyangwang01");
-  b.soundAfter(0.5f, "se_boss_shanyangwang03");
-  b.run(IEef_Boss4_3Skill01);
-}
-
-void goatSkill02(Enemy_boss& b) {
-  b.soundAfter(1.8f, "se_boss_shanyangwang_ski02");
-  b.run(IEef_Boss4_3Skill02);
-}
-
 }  // namespace
 
 const BodyScript kHedgehogBody{
-    .Attack01 = hedgehogAttack01, .Attack02 = hedgehogAttack02, .Skill01 = hedgehogSkill01, .Skill02 = hedgehogSkill02};
-const BodyScript kBullBody{.Attack01 = bullAttack01,
-                           .Attack02 = bullAttack02,
-                           .Attack03 = bullAttack03,
-                           .Skill01 = bullSkill01,
-                           .Skill02 = bullSkill02};
-const BodyScript kGoatBody{.Attack01 = goatAttack01,
-                           .Attack02 = goatAttack02,
-                           .Attack03 = goatAttack03,
-                           .Skill01 = goatSkill01,
-                           .Skill02 = goatSkill02};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_fire08").run(IEef_Boss4_1Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").run(IEef_Boss4_1Attack02); },
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.1f, "se_jq_ef02").soundAfter(1, "se_boss_ciweidawang_chi").run(IEef_Boss4_1Skill01);
+        },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(0.2f, "se_boss_ciweidawang02").run(IEef_Boss4_1Skill02); }};
+const BodyScript kBullBody{
+    // His charge: the brain moves him.
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.2f, "se_boss_niuniu02"); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").run(IEef_Boss4_2Attack02); },
+    // The toss of his horns is all in its clip.
+    .Attack03 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_boss_niuniu_atk03").pose("Attack03"); },
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss4_2Skill01).soundAfter(0.1f, "se_boss_niuniu04").soundAfter(2.5f, "se_hit01");
+        },
+    .Skill02 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss4_2Skill02).soundAfter(0.1f, "se_boss_niuniu03").soundAfter(1, "se_hit01");
+        }};
+const BodyScript kGoatBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_boss_shanyangwang03").run(IEef_Boss4_3Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.soundAfter(1.5f, "se_boss_shanyangwang_atk02").pose("Attack02").run(IEef_Boss4_3Attack02);
+        },
+    .Attack03 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.01f, "se_boss_shanyangwang04")
+              .soundsAfter({0.25f, 0.45f, 0.65f}, "se_fire022")
+              .pose("Attack03")
+              .run(IEef_Boss4_3Attack03);
+        },
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.1f, "se_boss_shanyangwang01")
+              .soundAfter(0.5f, "se_boss_shanyangwang03")
+              .run(IEef_Boss4_3Skill01);
+        },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(1.8f, "se_boss_shanyangwang_ski02").run(IEef_Boss4_3Skill02); }};
 
 void listChapter4Timelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss4_1Attack01, IEef_Boss4_1Attack02, IEef_Boss4_1Skill01, IEef_Boss4_1Skill02,

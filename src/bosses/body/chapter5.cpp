@@ -17,14 +17,9 @@ Sequence IEef_Boss5_1Fly(Enemy_boss& b) {
   co_await salvo(5, 0.2, spawnAt, b.bulletTemplate, b.thefire);
 }
 
-Sequence IEef_Boss5_1Attack01(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossAttack01, b.thefire);
-}
+Sequence IEef_Boss5_1Attack01(Enemy_boss& b) { return spawnAfter(1, b.ef_BossAttack01, b.thefire); }
 
 void pandaAppears(Enemy_boss& b) { spawnAt(b.ef_BossAttack02_2, b.object()); }
-void pandaFly(Enemy_boss& b) { b.run(IEef_Boss5_1Fly); }
-void pandaAttack01(Enemy_boss& b) { b.run(IEef_Boss5_1Attack01); }
 
 void FlyToHeroPlay(Enemy_boss& b) {
   if (b.BABA) b.BABA->moveBy(directionOf(heroine().object().position() - b.BABA->position()) * b.speed * frameTime());
@@ -33,8 +28,7 @@ void FlyToHeroPlay(Enemy_boss& b) {
 // --- The tiger demon's head (laohuyaotou)
 
 Sequence IEef_Boss5_1_3Attack01(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAligned(b.ef_BossAttack01_2, b.thefire);
+  co_await spawnAfter(1, b.ef_BossAttack01_2, b.thefire, spawnAligned);
   spawnAligned(b.ef_BossAttack01, b.thefire);
 }
 
@@ -52,46 +46,16 @@ Sequence IEef_Boss5_1_3Skill02(Enemy_boss& b) {
   }
 }
 
-void tigerAttack01(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_laohuyaotou_atk01");
-  b.run(IEef_Boss5_1_3Attack01);
-}
-
-// The bite is all in its clip.
-void tigerAttack02(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_laohuyaotou_atk02");
-  b.pose("Attack02");
-}
-
-void tigerSkill01(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_laohuyaotou_ski01");
-  b.run(IEef_Boss5_1_3Skill01);
-}
-
-void tigerSkill02(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_laohuyaotou_ski02");
-  b.run(IEef_Boss5_1_3Skill02);
-}
-
 // --- The fire cat (huomao)
 
 Sequence IEef_Boss5_2Skill01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  co_await salvo(7, 0.2, spawnAt, b.ef_BossSkill01, b.thefire, b.thefire2);
+  return salvoAfter(0.5, 7, 0.2, spawnAt, b.ef_BossSkill01, b.thefire, b.thefire2);
 }
-
-void fireCatAttack01(Enemy_boss& b) {
-  b.fireAfter(0.5f, b.bulletTemplate, b.thefire);
-  b.fireAfter(0.7f, b.bulletTemplate, b.thefire2);
-}
-
-void fireCatSkill01(Enemy_boss& b) { b.run(IEef_Boss5_2Skill01); }
 
 // --- The giant silver fox (yinhujuguai). Its `rot` are templates.
 
 Sequence IEef_Boss5_2_3Attack01(Enemy_boss& b) {
-  co_await Wait{0.95};
-  co_await salvo(4, 0.02, spawnAt, b.bulletTemplate, b.thefire2);
+  return salvoAfter(0.95, 4, 0.02, spawnAt, b.bulletTemplate, b.thefire2);
 }
 
 Sequence IEef_Boss5_2_3Attack02(Enemy_boss& b) {
@@ -106,10 +70,7 @@ Sequence IEef_Boss5_2_3Attack03(Enemy_boss& b) {
   co_await salvo(3, 0.1, spawnAt, b.ef_BossAttack02_2, b.thefire2);
 }
 
-Sequence IEef_Boss5_2_3Attack04(Enemy_boss& b) {
-  co_await Wait{1.1};
-  co_await salvo(3, 0.1, spawnAt, b.bulletTemplate, b.thefire);
-}
+Sequence IEef_Boss5_2_3Attack04(Enemy_boss& b) { return salvoAfter(1.1, 3, 0.1, spawnAt, b.bulletTemplate, b.thefire); }
 
 Sequence IEef_Boss5_2_3Skill01(Enemy_boss& b) {
   co_await Wait{randomFloat(2, 2.1f)};
@@ -141,72 +102,39 @@ Sequence IEef_Boss5_2_3Skill03(Enemy_boss& b) {
   co_await salvo(12, gap, spawnAligned, b.ef_BossSkill01_3, b.thefire);
 }
 
-Sequence IEef_Boss5_2_3Skill04(Enemy_boss& b) {
-  co_await Wait{1.1};
-  spawnAligned(b.rot[3], b.thefire);
-}
+Sequence IEef_Boss5_2_3Skill04(Enemy_boss& b) { return spawnAfter(1.1, b.rot[3], b.thefire, spawnAligned); }
 
-void foxAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_fire08");
-  b.run(IEef_Boss5_2_3Attack01);
-}
-
-void foxRears(Enemy_boss& b) {
-  b.soundAfter(1.4f, "se_boss_yinhujuguai03");
-  b.pose("Attack02");
-}
-
-void foxAttack02(Enemy_boss& b) {
-  foxRears(b);
-  b.run(IEef_Boss5_2_3Attack02);
-}
-
-void foxAttack03(Enemy_boss& b) {
-  b.pose("Attack03");
-  b.run(IEef_Boss5_2_3Attack03);
-}
-
-void foxAttack04(Enemy_boss& b) {
-  b.pose("Attack04");
-  b.run(IEef_Boss5_2_3Attack04);
-}
-
-void foxSkill01(Enemy_boss& b) {
-  b.soundAfter(1.5f, "se_boss_yinhujuguai02");
-  b.run(IEef_Boss5_2_3Skill01);
-}
-
-void foxSkill02(Enemy_boss& b) {
-  foxRears(b);
-  b.run(IEef_Boss5_2_3Skill02);
-}
-
-void foxSkill03(Enemy_boss& b) {
-  b.soundAfter(1.5f, "se_boss_yinhujuguai02");
-  b.run(IEef_Boss5_2_3Skill03);
-  b.pose("Skill03");
-}
-
-void foxSkill04(Enemy_boss& b) {
-  b.run(IEef_Boss5_2_3Skill04);
-  b.pose("Skill04");
-}
+// It rears up, for a bite or to hold what it bites.
+Enemy_boss& foxRears(Enemy_boss& b) { return b.soundAfter(1.4f, "se_boss_yinhujuguai03").pose("Attack02"); }
 
 }  // namespace
 
-const BodyScript kRedPandaBody{
-    .Fly = pandaFly, .Attack01 = pandaAttack01, .atStart = pandaAppears, .eachFrame = FlyToHeroPlay};
+const BodyScript kRedPandaBody{.Fly = [](Enemy_boss& b) { b.run(IEef_Boss5_1Fly); },
+                               .Attack01 = [](Enemy_boss& b) { b.run(IEef_Boss5_1Attack01); },
+                               .atStart = pandaAppears,
+                               .eachFrame = FlyToHeroPlay};
 const BodyScript kTigerHeadBody{
-    .Attack01 = tigerAttack01, .Attack02 = tigerAttack02, .Skill01 = tigerSkill01, .Skill02 = tigerSkill02};
-const BodyScript kFireCatBody{.Attack01 = fireCatAttack01, .Skill01 = fireCatSkill01};
-const BodyScript kSilverFoxBody{.Attack01 = foxAttack01,
-                                .Attack02 = foxAttack02,
-                                .Attack03 = foxAttack03,
-                                .Attack04 = foxAttack04,
-                                .Skill01 = foxSkill01,
-                                .Skill02 = foxSkill02,
-                                .Skill03 = foxSkill03,
-                                .Skill04 = foxSkill04};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_laohuyaotou_atk01").run(IEef_Boss5_1_3Attack01); },
+    // The bite is all in its clip.
+    .Attack02 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_laohuyaotou_atk02").pose("Attack02"); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_laohuyaotou_ski01").run(IEef_Boss5_1_3Skill01); },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_laohuyaotou_ski02").run(IEef_Boss5_1_3Skill02); }};
+const BodyScript kFireCatBody{
+    .Attack01 =
+        [](Enemy_boss& b) {
+          b.fireAfter(0.5f, b.bulletTemplate, b.thefire).fireAfter(0.7f, b.bulletTemplate, b.thefire2);
+        },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss5_2Skill01); }};
+const BodyScript kSilverFoxBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_fire08").run(IEef_Boss5_2_3Attack01); },
+    .Attack02 = [](Enemy_boss& b) { foxRears(b).run(IEef_Boss5_2_3Attack02); },
+    .Attack03 = [](Enemy_boss& b) { b.pose("Attack03").run(IEef_Boss5_2_3Attack03); },
+    .Attack04 = [](Enemy_boss& b) { b.pose("Attack04").run(IEef_Boss5_2_3Attack04); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(1.5f, "se_boss_yinhujuguai02").run(IEef_Boss5_2_3Skill01); },
+    .Skill02 = [](Enemy_boss& b) { foxRears(b).run(IEef_Boss5_2_3Skill02); },
+    .Skill03 =
+        [](Enemy_boss& b) { b.soundAfter(1.5f, "se_boss_yinhujuguai02").run(IEef_Boss5_2_3Skill03).pose("Skill03"); },
+    .Skill04 = [](Enemy_boss& b) { b.run(IEef_Boss5_2_3Skill04).pose("Skill04"); }};
 const BodyScript kSpareBody{};
 
 void listChapter5Timelines(Schema& s) {

@@ -24,8 +24,7 @@ Sequence IEef_Boss5_3Attack01(Enemy_boss& b) {
 }
 
 Sequence IEef_Boss5_3Attack02(Enemy_boss& b) {
-  co_await Wait{0.83};
-  co_await salvo(2, 0.17, spawnAligned, b.ef_BossAttack02, b.thefire);
+  co_await salvoAfter(0.83, 2, 0.17, spawnAligned, b.ef_BossAttack02, b.thefire);
   CameraShake::ShakeAni(4);
   co_await Wait{0.17};
   co_await spray(b, b.ef_BossAttack02);
@@ -36,57 +35,14 @@ Sequence IEef_Boss5_3Skill01(Enemy_boss& b) {
   co_await spray(b, b.ef_BossAttack02);
 }
 
-void slothAttack01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_shuxiong_atk01");
-  b.run(IEef_Boss5_3Attack01);
-}
-
-void slothAttack02(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_shuxiong_atk02");
-  b.pose("Attack02");
-  b.run(IEef_Boss5_3Attack02);
-}
-
-void slothSkill01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_shuxiong_ski01");
-  b.run(IEef_Boss5_3Skill01);
-}
-
 // --- The red mouse (honglaoshu)
 
-Sequence IEef_Boss5_3_2Attack01(Enemy_boss& b) {
-  co_await Wait{randomFloat(1.18f, 1.2f)};
-  spawnAt(b.ef_BossAttack01, b.thefire);
-}
-
-Sequence IEef_Boss5_3_2Attack02(Enemy_boss& b) {
-  co_await Wait{randomFloat(0.8f, 0.85f)};
-  spawnAt(b.ef_BossAttack02, b.thefire);
-}
-
-void redMouseAttack01(Enemy_boss& b) {
-  b.soundAfter(1.1f, "se_boss_honglaoshu02");
-  b.run(IEef_Boss5_3_2Attack01);
-}
-
-void redMouseAttack02(Enemy_boss& b) {
-  b.soundAfter(0.8f, "se_boss_honglaoshu02");
-  b.pose("Attack02");
-  b.run(IEef_Boss5_3_2Attack02);
-}
-
-// The joyride is all in its clip.
-void redMouseSkill01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_laoshu01");
-  for (const float turn : {1.f, 1.5f, 2.1f, 2.7f, 3.2f}) b.soundAfter(turn, "se_boss_honglaoshu01");
-}
+Sequence IEef_Boss5_3_2Attack01(Enemy_boss& b) { return spawnAfter({1.18, 1.2}, b.ef_BossAttack01, b.thefire); }
+Sequence IEef_Boss5_3_2Attack02(Enemy_boss& b) { return spawnAfter({0.8, 0.85}, b.ef_BossAttack02, b.thefire); }
 
 // --- The blue mouse (lanlaoshu)
 
-Sequence IEef_Boss5_3_2_2Attack01(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossAttack01, b.thefire);
-}
+Sequence IEef_Boss5_3_2_2Attack01(Enemy_boss& b) { return spawnAfter(1, b.ef_BossAttack01, b.thefire); }
 
 Sequence IEef_Boss5_3_2_2Attack02(Enemy_boss& b) {
   co_await Wait{randomFloat(0.45f, 0.7f)};
@@ -98,69 +54,26 @@ Sequence IEef_Boss5_3_2_2Skill01(Enemy_boss& b) {
   co_await spray(b, b.ef_BossSkill01);
 }
 
-void blueMouseAttack01(Enemy_boss& b) { b.run(IEef_Boss5_3_2_2Attack01); }
-
-void blueMouseAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.run(IEef_Boss5_3_2_2Attack02);
-}
-
-void blueMouseSkill01(Enemy_boss& b) { b.run(IEef_Boss5_3_2_2Skill01); }
-
 // --- The mother monster (mamaguai)
 
 Sequence IEef_Boss5_3_3_2Attack01(Enemy_boss& b) {
-  co_await Wait{randomFloat(0.75f, 0.85f)};
-  co_await salvo(3, 0.1, spawnAt, b.ef_BossAttack01, b.thefire2);
+  return salvoAfter({0.75, 0.85}, 3, 0.1, spawnAt, b.ef_BossAttack01, b.thefire2);
 }
 
 Sequence IEef_Boss5_3_3_2Attack02(Enemy_boss& b) {
-  co_await Wait{randomFloat(0.9f, 0.95f)};
-  spawnAt(b.ef_BossAttack02, b.thefire2);
-  co_await Wait{0.55};
-  co_await salvo(2, 0.1, spawnAt, b.ef_BossAttack02, b.thefire2);
+  co_await spawnAfter({0.9, 0.95}, b.ef_BossAttack02, b.thefire2);
+  co_await salvoAfter(0.55, 2, 0.1, spawnAt, b.ef_BossAttack02, b.thefire2);
 }
 
-Sequence IEef_Boss5_3_3_2Attack03(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossAttack02_2, b.thefire);
-}
+Sequence IEef_Boss5_3_3_2Attack03(Enemy_boss& b) { return spawnAfter(1, b.ef_BossAttack02_2, b.thefire); }
 
 Sequence IEef_Boss5_3_3_2Skill01(Enemy_boss& b) {
-  co_await Wait{1};
-  co_await salvo(10, 0.35, spawnAt, b.ef_BossSkill01, b.thefire3);
+  return salvoAfter(1, 10, 0.35, spawnAt, b.ef_BossSkill01, b.thefire3);
 }
 
 Sequence IEef_Boss5_3_3_2Skill02(Enemy_boss& b) {
   co_await Wait{1};
   spawnAboveHeroine(b.ef_BossSkill02);
-}
-
-void monsterAttack01(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_mamaguai_atk01");
-  b.run(IEef_Boss5_3_3_2Attack01);
-}
-
-void monsterAttack02(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_mamaguai_atk02");
-  b.pose("Attack02");
-  b.run(IEef_Boss5_3_3_2Attack02);
-}
-
-void monsterAttack03(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_boss_mamaguai_atk03");
-  b.pose("Attack03");
-  b.run(IEef_Boss5_3_3_2Attack03);
-}
-
-void monsterSkill01(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_mamaguai_ski01");
-  b.run(IEef_Boss5_3_3_2Skill01);
-}
-
-void monsterSkill02(Enemy_boss& b) {
-  b.soundAfter(0.01f, "se_boss_mamaguai_ski02");
-  b.run(IEef_Boss5_3_3_2Skill02);
 }
 
 void monsterBursts(Enemy_boss&) { Sound::PlayAudioByName("se_hit12"); }
@@ -176,14 +89,12 @@ Sequence sweep(Enemy_boss& b, Placing place) {
 }
 
 Sequence oneStrike(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAt(b.ef_BossSkill01_3, b.thefire2);
+  co_await spawnAfter(0.5, b.ef_BossSkill01_3, b.thefire2);
   CameraShake::ShakeAni(2);
 }
 
 Sequence turnedPair(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossSkill01_2, b.thefire2);
+  co_await spawnAfter(0.5, b.ef_BossSkill01_2, b.thefire2, spawnAligned);
   CameraShake::ShakeAni(1);
   co_await Wait{0.1};
   spawnAt(b.ef_BossSkill01_2, b.thefire2).setRotation(b.thefire3->rotation());
@@ -201,14 +112,10 @@ Sequence thunderstorm(Enemy_boss& b) {
   }
 }
 
-Sequence IEef_Boss5_3_4Attack01(Enemy_boss& b) {
-  co_await Wait{0.4};
-  spawnAt(b.ef_BossAttack01, b.thefire);
-}
+Sequence IEef_Boss5_3_4Attack01(Enemy_boss& b) { return spawnAfter(0.4, b.ef_BossAttack01, b.thefire); }
 
 Sequence IEef_Boss5_3_4Attack02(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossAttack02, b.thefire);
+  co_await spawnAfter(1, b.ef_BossAttack02, b.thefire);
   CameraShake::ShakeAni(3);
 }
 
@@ -234,56 +141,47 @@ Sequence IEef_Boss5_3_4Skill02(Enemy_boss&) {
   CameraShake::ShakeAni(3);
 }
 
-void motherAttack01(Enemy_boss& b) {
-  b.soundAfter(0.3f, "se_boss_mama04");
-  b.run(IEef_Boss5_3_4Attack01);
-}
-
-void motherAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.run(IEef_Boss5_3_4Attack02);
-  b.soundAfter(0.2f, "se_boss_mama01");
-}
-
-void motherAttack03(Enemy_boss& b) {
-  b.pose("Attack03");
-  b.run(IEef_Boss5_3_4Attack03);
-  b.soundAfter(0.2f, "se_boss_mama02");
-}
-
-void motherAttack04(Enemy_boss& b) {
-  b.pose("Attack04");
-  b.run(IEef_Boss5_3_4Attack04);
-}
-
-void motherSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss5_3_4Skill01);
-  b.soundAfter(0.2f, "se_boss_mama03");
-}
-
-void motherSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss5_3_4Skill02);
-  b.soundAfter(1, "se_boss_mama_ski02");
-}
-
 }  // namespace
 
-const BodyScript kSlothBody{.Attack01 = slothAttack01, .Attack02 = slothAttack02, .Skill01 = slothSkill01};
-const BodyScript kRedMouseBody{.Attack01 = redMouseAttack01, .Attack02 = redMouseAttack02, .Skill01 = redMouseSkill01};
-const BodyScript kBlueMouseBody{
-    .Attack01 = blueMouseAttack01, .Attack02 = blueMouseAttack02, .Skill01 = blueMouseSkill01};
-const BodyScript kMotherMonsterBody{.Attack01 = monsterAttack01,
-                                    .Attack02 = monsterAttack02,
-                                    .Attack03 = monsterAttack03,
-                                    .Skill01 = monsterSkill01,
-                                    .Skill02 = monsterSkill02,
-                                    .atDeath = monsterBursts};
-const BodyScript kMotherBody{.Attack01 = motherAttack01,
-                             .Attack02 = motherAttack02,
-                             .Attack03 = motherAttack03,
-                             .Attack04 = motherAttack04,
-                             .Skill01 = motherSkill01,
-                             .Skill02 = motherSkill02};
+const BodyScript kSlothBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.1f, "se_boss_shuxiong_atk01").run(IEef_Boss5_3Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) { b.soundAfter(0.1f, "se_boss_shuxiong_atk02").pose("Attack02").run(IEef_Boss5_3Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.1f, "se_boss_shuxiong_ski01").run(IEef_Boss5_3Skill01); }};
+const BodyScript kRedMouseBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1.1f, "se_boss_honglaoshu02").run(IEef_Boss5_3_2Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) { b.soundAfter(0.8f, "se_boss_honglaoshu02").pose("Attack02").run(IEef_Boss5_3_2Attack02); },
+    // The joyride is all in its clip.
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.1f, "se_boss_laoshu01").soundsAfter({1, 1.5f, 2.1f, 2.7f, 3.2f}, "se_boss_honglaoshu01");
+        }};
+const BodyScript kBlueMouseBody{.Attack01 = [](Enemy_boss& b) { b.run(IEef_Boss5_3_2_2Attack01); },
+                                .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").run(IEef_Boss5_3_2_2Attack02); },
+                                .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss5_3_2_2Skill01); }};
+const BodyScript kMotherMonsterBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_mamaguai_atk01").run(IEef_Boss5_3_3_2Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.01f, "se_boss_mamaguai_atk02").pose("Attack02").run(IEef_Boss5_3_3_2Attack02);
+        },
+    .Attack03 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.5f, "se_boss_mamaguai_atk03").pose("Attack03").run(IEef_Boss5_3_3_2Attack03);
+        },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_mamaguai_ski01").run(IEef_Boss5_3_3_2Skill01); },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_boss_mamaguai_ski02").run(IEef_Boss5_3_3_2Skill02); },
+    .atDeath = monsterBursts};
+const BodyScript kMotherBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.3f, "se_boss_mama04").run(IEef_Boss5_3_4Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) { b.pose("Attack02").run(IEef_Boss5_3_4Attack02).soundAfter(0.2f, "se_boss_mama01"); },
+    .Attack03 =
+        [](Enemy_boss& b) { b.pose("Attack03").run(IEef_Boss5_3_4Attack03).soundAfter(0.2f, "se_boss_mama02"); },
+    .Attack04 = [](Enemy_boss& b) { b.pose("Attack04").run(IEef_Boss5_3_4Attack04); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss5_3_4Skill01).soundAfter(0.2f, "se_boss_mama03"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss5_3_4Skill02).soundAfter(1, "se_boss_mama_ski02"); }};
 
 void listWayHomeTimelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss5_3Attack01, IEef_Boss5_3Attack02, IEef_Boss5_3Skill01, IEef_Boss5_3_2Attack01,

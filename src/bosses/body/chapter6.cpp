@@ -22,41 +22,14 @@ Sequence IEef_Boss6_1Attack02(Enemy_boss& b) {
 }
 
 Sequence IEef_Boss6_1Skill01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAt(b.ef_BossSkill01_2, b.thefire);
+  co_await spawnAfter(0.5, b.ef_BossSkill01_2, b.thefire);
   co_await strikeAfter(b, 1.5f, 3, b.ef_BossSkill01);
 }
 
 // The sparks of his run: the brain moves him.
-Sequence IEef_Boss6_1Skill02(Enemy_boss& b) {
-  co_await Wait{0.2};
-  co_await salvo(13, 0.2, spawnAt, b.ef_BossSkill02, b.thefire3);
-}
+Sequence IEef_Boss6_1Skill02(Enemy_boss& b) { return salvoAfter(0.2, 13, 0.2, spawnAt, b.ef_BossSkill02, b.thefire3); }
 
-void soundBothBarrels(Enemy_boss& b) {
-  for (const float delay : {0.1f, 0.25f}) b.soundAfter(delay, "se_fire03");
-}
-
-void marmotAttack01(Enemy_boss& b) {
-  soundBothBarrels(b);
-  b.run(IEef_Boss6_1Attack01);
-}
-
-void marmotAttack02(Enemy_boss& b) {
-  soundBothBarrels(b);
-  b.pose("Attack02");
-  b.run(IEef_Boss6_1Attack02);
-}
-
-void marmotSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss6_1Skill01);
-  b.soundAfter(2, "se_hit01");
-}
-
-void marmotSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss6_1Skill02);
-  b.soundAfter(0.2f, "se_boss_shanyangwang_ski02");
-}
+Enemy_boss& bothBarrels(Enemy_boss& b) { return b.soundsAfter({0.1f, 0.25f}, "se_fire03"); }
 
 // --- The rabbit queen (tunvwang)
 
@@ -71,23 +44,10 @@ Sequence IEef_Boss6_2Skill02(Enemy_boss& b) { return strikeAfter(b, 1.75f, 1, b.
 Sequence IEef_Boss6_2Skill03(Enemy_boss& b) { return summon(b, b.rot[1], b.ef_BossSkill01_2); }
 Sequence IEef_Boss6_2Skill04(Enemy_boss& b) { return summon(b, b.rot[4], b.ef_BossSkill01_3); }
 
-void queenAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_boss_tunvwang02");
-  b.run(IEef_Boss6_2Attack01);
-}
-
-void queenSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss6_2Skill02);
-  b.soundAfter(1.2f, "se_boss_tunvwang01");
-  b.soundAfter(1.7f, "se_fire004");
-}
-
 // Her three summonings share one clip.
 template <auto Timeline>
 void queenSummons(Enemy_boss& b) {
-  b.run(Timeline);
-  b.soundAfter(1.5f, "se_boss_tunvwang_zhaohuan");
-  b.pose("Skill01");
+  b.run(Timeline).soundAfter(1.5f, "se_boss_tunvwang_zhaohuan").pose("Skill01");
 }
 
 // --- The big odd rabbit (daguaitu). His leap out of the earth, `Skill02`, is all in its clip.
@@ -96,38 +56,35 @@ Sequence IEef_Boss6_3Attack01(Enemy_boss& b) { return strikeAfter(b, 1, 3, b.ef_
 Sequence IEef_Boss6_3Attack02(Enemy_boss& b) { return strikeAfter(b, 2, 3, b.ef_BossAttack02); }
 
 Sequence IEef_Boss6_3Skill01(Enemy_boss& b) {
-  co_await Wait{2.5};
-  co_await salvo(12, 0.3, spawnAt, b.ef_BossSkill01, b.thefire, b.thefire2);
-}
-
-void bigRabbitAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_boss_jinji_zhongji");
-  b.run(IEef_Boss6_3Attack01);
-}
-
-void bigRabbitAttack02(Enemy_boss& b) {
-  b.soundAfter(1, "se_boss_daguaitujump");
-  b.pose("Attack02");
-  b.soundAfter(2, "se_boss_jinji_zhongji");
-  b.run(IEef_Boss6_3Attack02);
-}
-
-void bigRabbitSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss6_3Skill01);
-  b.soundAfter(1, "se_first_ef02");
+  return salvoAfter(2.5, 12, 0.3, spawnAt, b.ef_BossSkill01, b.thefire, b.thefire2);
 }
 
 }  // namespace
 
 const BodyScript kMarmotBody{
-    .Attack01 = marmotAttack01, .Attack02 = marmotAttack02, .Skill01 = marmotSkill01, .Skill02 = marmotSkill02};
-const BodyScript kQueenBody{.Attack01 = queenAttack01,
-                            .Skill01 = queenSummons<IEef_Boss6_2Skill01>,
-                            .Skill02 = queenSkill02,
-                            .Skill03 = queenSummons<IEef_Boss6_2Skill03>,
-                            .Skill04 = queenSummons<IEef_Boss6_2Skill04>};
+    .Attack01 = [](Enemy_boss& b) { bothBarrels(b).run(IEef_Boss6_1Attack01); },
+    .Attack02 = [](Enemy_boss& b) { bothBarrels(b).pose("Attack02").run(IEef_Boss6_1Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss6_1Skill01).soundAfter(2, "se_hit01"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss6_1Skill02).soundAfter(0.2f, "se_boss_shanyangwang_ski02"); }};
+const BodyScript kQueenBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_boss_tunvwang02").run(IEef_Boss6_2Attack01); },
+    .Skill01 = queenSummons<IEef_Boss6_2Skill01>,
+    .Skill02 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss6_2Skill02).soundAfter(1.2f, "se_boss_tunvwang01").soundAfter(1.7f, "se_fire004");
+        },
+    .Skill03 = queenSummons<IEef_Boss6_2Skill03>,
+    .Skill04 = queenSummons<IEef_Boss6_2Skill04>};
 const BodyScript kBigRabbitBody{
-    .Attack01 = bigRabbitAttack01, .Attack02 = bigRabbitAttack02, .Skill01 = bigRabbitSkill01};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_boss_jinji_zhongji").run(IEef_Boss6_3Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.soundAfter(1, "se_boss_daguaitujump")
+              .pose("Attack02")
+              .soundAfter(2, "se_boss_jinji_zhongji")
+              .run(IEef_Boss6_3Attack02);
+        },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss6_3Skill01).soundAfter(1, "se_first_ef02"); }};
 
 void listChapter6Timelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss6_1Attack01, IEef_Boss6_1Attack02, IEef_Boss6_1Skill01, IEef_Boss6_1Skill02,

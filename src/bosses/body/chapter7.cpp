@@ -41,70 +41,18 @@ Sequence IEef_Boss7_1Skill02(Enemy_boss& b) {
   co_await salvo(2, 0.5, spawnAt, b.ef_BossSkill02, b.thefire3);
 }
 
-void carpAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_boss_liyuwang01");
-  b.run(IEef_Boss7_1Attack01);
-}
-
-void carpAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  for (const float delay : {0.95f, 1.15f, 1.25f}) b.soundAfter(delay, "se_fire03");
-  b.run(IEef_Boss7_1Attack02);
-}
-
-void carpSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss7_1Skill01);
-  b.soundAfter(1, "se_fire021");
-}
-
-void carpSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss7_1Skill02);
-  b.soundAfter(0.5f, "se_boss_liyuwang02");
-  b.soundAfter(1, "se_shuisheng02");
-}
-
 // --- The bone-spine fish (guciyu)
 
-Sequence IEef_Boss7_2Attack01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossAttack01, b.thefire2);
-}
-
-Sequence IEef_Boss7_2Attack02(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossAttack02, b.thefire);
-}
+Sequence IEef_Boss7_2Attack01(Enemy_boss& b) { return spawnAfter(0.5, b.ef_BossAttack01, b.thefire2, spawnAligned); }
+Sequence IEef_Boss7_2Attack02(Enemy_boss& b) { return spawnAfter(0.5, b.ef_BossAttack02, b.thefire, spawnAligned); }
 
 Sequence IEef_Boss7_2Skill01(Enemy_boss& b) {
-  co_await Wait{0.15};
-  co_await salvo(5, 0.15, spawnAligned, b.ef_BossSkill01, b.thefire2);
+  return salvoAfter(0.15, 5, 0.15, spawnAligned, b.ef_BossSkill01, b.thefire2);
 }
 
 Sequence IEef_Boss7_2Skill02(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAligned(b.ef_BossSkill02, b.thefire);
+  co_await spawnAfter(1, b.ef_BossSkill02, b.thefire, spawnAligned);
   CameraShake::ShakeAni(3);
-}
-
-void bonefishAttack01(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_fire04");
-  b.run(IEef_Boss7_2Attack01);
-}
-
-void bonefishAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.soundAfter(0.5f, "se_fire03");
-  b.run(IEef_Boss7_2Attack02);
-}
-
-void bonefishSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss7_2Skill01);
-  b.soundAfter(1, "se_boss_liyuwang01");
-}
-
-void bonefishSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss7_2Skill02);
-  b.soundAfter(1, "se_fire006");
 }
 
 void bonefishFallsApart(Enemy_boss& b) { b.object().get<Boss_Trailing>().killPieces(); }
@@ -115,8 +63,7 @@ void warn() { game().IsWarning = true; }
 
 Sequence IEef_Boss7_3Open(Enemy_boss& b) {
   warn();
-  co_await Wait{0.5};
-  spawnAt(b.ef_BossSkill01_3, b.thefire3);
+  co_await spawnAfter(0.5, b.ef_BossSkill01_3, b.thefire3);
 }
 
 Sequence IEef_Boss7_3Attack01(Enemy_boss& b) {
@@ -155,34 +102,15 @@ void sharkOpen(Enemy_boss& b) {
   Sound::PlayAudioByName("se_boss_maotouying_open");
 }
 
-void sharkAttack01(Enemy_boss& b) {
-  b.soundAfter(1.5f, "se_shuisheng02");
-  b.run(IEef_Boss7_3Attack01);
-}
-
-void sharkAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.soundAfter(2, "se_shuisheng01");
-  b.soundAfter(3, "se_shuisheng02");
-  b.run(IEef_Boss7_3Attack02);
-}
-
-void sharkSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss7_3Skill01);
-  b.soundAfter(0.5f, "se_boss_shayu01");
-}
-
 // --- The fish king's baby (yuwangbaobao)
 
 Sequence IEef_Boss7_3_2Attack01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossAttack01, b.thefire);
+  co_await spawnAfter(0.5, b.ef_BossAttack01, b.thefire, spawnAligned);
   CameraShake::ShakeAni(1);
 }
 
 Sequence babyBawls(Enemy_boss& b, int count, ObjectRef shot) {
-  co_await Wait{1};
-  co_await salvo(count, 0.1, spawnAt, shot, b.thefire);
+  co_await salvoAfter(1, count, 0.1, spawnAt, shot, b.thefire);
   CameraShake::ShakeAni(1);
 }
 
@@ -190,42 +118,40 @@ Sequence IEef_Boss7_3_2Attack02(Enemy_boss& b) { return babyBawls(b, 2, b.ef_Bos
 Sequence IEef_Boss7_3_2Skill01(Enemy_boss& b) { return babyBawls(b, 12, b.ef_BossSkill01); }
 Sequence IEef_Boss7_3_2Skill02(Enemy_boss& b) { return babyBawls(b, 10, b.ef_BossAttack02); }
 
-void babyAttack01(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_fire023");
-  b.run(IEef_Boss7_3_2Attack01);
-}
-
-void babyAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.soundAfter(1, "se_fire022");
-  b.run(IEef_Boss7_3_2Attack02);
-}
-
-void babySkill01(Enemy_boss& b) {
-  b.run(IEef_Boss7_3_2Skill01);
-  b.soundAfter(1, "se_first_ef05");
-}
-
-void babySkill02(Enemy_boss& b) {
-  b.run(IEef_Boss7_3_2Skill02);
-  b.soundAfter(1, "se_boss_yuwangbaobao01");
-}
-
 }  // namespace
 
 void Shayu_YuwangbaobaoInit(Enemy_boss& shark) { instantiate(loadTemplate("Monster/boss_yuwangbaobao"), shark.rot[0]); }
 
 const BodyScript kCarpBody{
-    .Attack01 = carpAttack01, .Attack02 = carpAttack02, .Skill01 = carpSkill01, .Skill02 = carpSkill02};
-const BodyScript kBonefishBody{.Attack01 = bonefishAttack01,
-                               .Attack02 = bonefishAttack02,
-                               .Skill01 = bonefishSkill01,
-                               .Skill02 = bonefishSkill02,
-                               .atDeath = bonefishFallsApart};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_boss_liyuwang01").run(IEef_Boss7_1Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02").soundsAfter({0.95f, 1.15f, 1.25f}, "se_fire03").run(IEef_Boss7_1Attack02);
+        },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss7_1Skill01).soundAfter(1, "se_fire021"); },
+    .Skill02 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss7_1Skill02).soundAfter(0.5f, "se_boss_liyuwang02").soundAfter(1, "se_shuisheng02");
+        }};
+const BodyScript kBonefishBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire04").run(IEef_Boss7_2Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.5f, "se_fire03").run(IEef_Boss7_2Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss7_2Skill01).soundAfter(1, "se_boss_liyuwang01"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss7_2Skill02).soundAfter(1, "se_fire006"); },
+    .atDeath = bonefishFallsApart};
 const BodyScript kSharkBody{
-    .Open = sharkOpen, .Attack01 = sharkAttack01, .Attack02 = sharkAttack02, .Skill01 = sharkSkill01};
+    .Open = sharkOpen,
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1.5f, "se_shuisheng02").run(IEef_Boss7_3Attack01); },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02").soundAfter(2, "se_shuisheng01").soundAfter(3, "se_shuisheng02").run(IEef_Boss7_3Attack02);
+        },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss7_3Skill01).soundAfter(0.5f, "se_boss_shayu01"); }};
 const BodyScript kFishBabyBody{
-    .Attack01 = babyAttack01, .Attack02 = babyAttack02, .Skill01 = babySkill01, .Skill02 = babySkill02};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire023").run(IEef_Boss7_3_2Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(1, "se_fire022").run(IEef_Boss7_3_2Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss7_3_2Skill01).soundAfter(1, "se_first_ef05"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss7_3_2Skill02).soundAfter(1, "se_boss_yuwangbaobao01"); }};
 
 void listChapter7Timelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss7_1Attack01, IEef_Boss7_1Attack02, IEef_Boss7_1Skill01, IEef_Boss7_1Skill02);

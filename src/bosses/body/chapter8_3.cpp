@@ -6,17 +6,11 @@
 namespace lark {
 namespace {
 
-void toll(Enemy_boss& b, std::initializer_list<float> moments) {
-  for (const float moment : moments) b.soundAfter(moment, "se_mozhong_03");
-}
-
 // --- The demon bell (mozhong)
 
 Sequence IEef_Boss8_3Attack01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAt(b.ef_BossAttack01, b.thefire3);
-  co_await Wait{0.02};
-  spawnAt(b.ef_BossAttack01_2, b.thefire3);
+  co_await spawnAfter(0.5, b.ef_BossAttack01, b.thefire3);
+  co_await spawnAfter(0.02, b.ef_BossAttack01_2, b.thefire3);
 }
 
 Sequence IEef_Boss8_3Attack02(Enemy_boss& b) {
@@ -27,101 +21,39 @@ Sequence IEef_Boss8_3Attack02(Enemy_boss& b) {
 }
 
 Sequence IEef_Boss8_3Skill01(Enemy_boss& b) {
-  co_await Wait{0.165};
-  co_await salvo(11, 0.165, spawnAligned, b.ef_BossSkill01, b.thefire2);
+  return salvoAfter(0.165, 11, 0.165, spawnAligned, b.ef_BossSkill01, b.thefire2);
 }
 
 Sequence IEef_Boss8_3Skill02(Enemy_boss& b) {
-  co_await Wait{0.7};
-  co_await salvo(2, 1, spawnAligned, b.ef_BossSkill02, b.thefire2);
-}
-
-void bellAttack01(Enemy_boss& b) {
-  b.soundAfter(0.55f, "se_fire017");
-  b.soundAfter(0.5f, "se_mozhong_01");
-  b.run(IEef_Boss8_3Attack01);
-}
-
-void bellAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  toll(b, {0.3f, 0.6f, 0.9f, 1.2f, 1.5f});
-  b.soundAfter(1.8f, "se_mozhong_02");
-  b.run(IEef_Boss8_3Attack02);
-}
-
-void bellSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3Skill01);
-  toll(b, {0.2f, 0.5f, 0.8f, 1.1f, 1.4f, 1.7f, 2});
-}
-
-void bellSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss8_3Skill02);
-  for (const float stroke : {0.5f, 1.5f}) b.soundAfter(stroke, "se_fire017");
+  return salvoAfter(0.7, 2, 1, spawnAligned, b.ef_BossSkill02, b.thefire2);
 }
 
 // The rest of the peal that the brain's cry begins.
-void bellRingsIn(Enemy_boss& b) {
-  b.soundAfter(0.4f, "se_mozhong_02");
-  b.soundAfter(0.7f, "se_mozhong_01");
-}
+void bellRingsIn(Enemy_boss& b) { b.soundAfter(0.4f, "se_mozhong_02").soundAfter(0.7f, "se_mozhong_01"); }
 
 // --- The demon elephant (moxiang)
 
-Sequence IEef_Boss8_3_2Attack01(Enemy_boss& b) {
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossAttack01, b.thefire);
-}
+Sequence IEef_Boss8_3_2Attack01(Enemy_boss& b) { return spawnAfter(0.5, b.ef_BossAttack01, b.thefire, spawnAligned); }
 
 Sequence IEef_Boss8_3_2Attack02(Enemy_boss& b) {
-  co_await Wait{0.3};
-  co_await salvo(5, 0.3, spawnAligned, b.ef_BossAttack02, b.thefire2);
+  return salvoAfter(0.3, 5, 0.3, spawnAligned, b.ef_BossAttack02, b.thefire2);
 }
 
 Sequence IEef_Boss8_3_2Skill01(Enemy_boss& b) {
-  co_await Wait{0.1};
-  co_await salvo(10, 0.1, spawnAt, b.ef_BossSkill01_2, b.thefire3);
-  co_await Wait{0.1};
-  spawnAt(b.ef_BossSkill01, b.thefire2);
-  co_await Wait{0.2};
-  co_await salvo(9, 0.2, spawnAt, b.ef_BossSkill01_2, b.thefire3);
+  co_await salvoAfter(0.1, 10, 0.1, spawnAt, b.ef_BossSkill01_2, b.thefire3);
+  co_await spawnAfter(0.1, b.ef_BossSkill01, b.thefire2);
+  co_await salvoAfter(0.2, 9, 0.2, spawnAt, b.ef_BossSkill01_2, b.thefire3);
 }
 
-Sequence IEef_Boss8_3_2Skill02(Enemy_boss& b) {
-  co_await Wait{1.5};
-  spawnAligned(b.ef_BossSkill02, b.thefire2);
-}
-
-void elephantAttack01(Enemy_boss& b) {
-  b.soundAfter(0.5f, "se_fire01");
-  b.run(IEef_Boss8_3_2Attack01);
-}
-
-void elephantAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.run(IEef_Boss8_3_2Attack02);
-}
-
-void elephantSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_2Skill01);
-  b.soundAfter(0.5f, "se_fire017");
-}
-
-void elephantSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_2Skill02);
-  b.soundAfter(1.2f, "se_fire002");
-}
+Sequence IEef_Boss8_3_2Skill02(Enemy_boss& b) { return spawnAfter(1.5, b.ef_BossSkill02, b.thefire2, spawnAligned); }
 
 // --- The golden rooster (jinji)
 
-Sequence IEef_Boss8_3_3Attack01(Enemy_boss& b) {
-  co_await Wait{0.4};
-  spawnAt(b.ef_BossAttack01, b.thefire);
-}
+Sequence IEef_Boss8_3_3Attack01(Enemy_boss& b) { return spawnAfter(0.4, b.ef_BossAttack01, b.thefire); }
 
 Sequence IEef_Boss8_3_3Attack02(Enemy_boss& b) {
   for (int beat = 0; beat < 2; ++beat) {
-    co_await Wait{0.3};
-    co_await salvo(2, 0.1, spawnAligned, b.ef_BossAttack02, b.thefire, b.thefire2);
+    co_await salvoAfter(0.3, 2, 0.1, spawnAligned, b.ef_BossAttack02, b.thefire, b.thefire2);
   }
 }
 
@@ -132,32 +64,7 @@ Sequence IEef_Boss8_3_3Skill01(Enemy_boss&) {
 }
 
 Sequence IEef_Boss8_3_3Skill02(Enemy_boss& b) {
-  co_await Wait{0.2};
-  co_await salvo(9, 0.2, spawnAt, b.ef_BossSkill02, b.thefire, b.thefire2);
-}
-
-void roosterAttack01(Enemy_boss& b) {
-  b.soundAfter(0.1f, "se_boss_jinji01");
-  b.soundAfter(0.5f, "se_fire25");
-  b.run(IEef_Boss8_3_3Attack01);
-}
-
-void roosterAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  for (const float beat : {0.2f, 1.f}) b.soundAfter(beat, "se_fire016");
-  b.run(IEef_Boss8_3_3Attack02);
-}
-
-void roosterSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_3Skill01);
-  b.soundAfter(0.5f, "se_boss_jinji02");
-  b.soundAfter(2.2f, "se_boss_jinji_zhongji");
-}
-
-void roosterSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_3Skill02);
-  b.soundAfter(0.3f, "se_boss_jinji02");
-  b.soundAfter(0.9f, "se_boss_jinji01");
+  return salvoAfter(0.2, 9, 0.2, spawnAt, b.ef_BossSkill02, b.thefire, b.thefire2);
 }
 
 // --- The tiger chef (huyaochushi). His `OtherObj` is the wok.
@@ -188,50 +95,59 @@ Sequence IEef_Boss8_3_4Skill01(Enemy_boss& b) {
   CameraShake::ShakeAni(4);
 }
 
-void chefAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_hit10");
-  b.run(IEef_Boss8_3_4Attack01);
-}
-
-void chefAttack02(Enemy_boss& b) {
-  b.poseBoth("Attack02");
-  b.soundAfter(1, "se_hit10");
-  b.run(IEef_Boss8_3_4Attack02);
-}
-
-void chefAttack03(Enemy_boss& b) {
-  b.poseBoth("Attack03");
-  b.soundAfter(0.9f, "se_fire004");
-  b.run(IEef_Boss8_3_4Attack03);
-}
-
-// The cleaver's flight is all in his clip.
-void chefAttack04(Enemy_boss& b) {
-  b.poseBoth("Attack04");
-  b.soundAfter(0.8f, "se_fire25");
-}
-
-void chefSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_4Skill01);
-  b.soundAfter(0.5f, "se_boss_huyaochushi_ski01");
-}
-
 }  // namespace
 
-const BodyScript kBellBody{.Attack01 = bellAttack01,
-                           .Attack02 = bellAttack02,
-                           .Skill01 = bellSkill01,
-                           .Skill02 = bellSkill02,
-                           .atStart = bellRingsIn};
+const BodyScript kBellBody{
+    .Attack01 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.55f, "se_fire017").soundAfter(0.5f, "se_mozhong_01").run(IEef_Boss8_3Attack01);
+        },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02")
+              .soundsAfter({0.3f, 0.6f, 0.9f, 1.2f, 1.5f}, "se_mozhong_03")
+              .soundAfter(1.8f, "se_mozhong_02")
+              .run(IEef_Boss8_3Attack02);
+        },
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss8_3Skill01).soundsAfter({0.2f, 0.5f, 0.8f, 1.1f, 1.4f, 1.7f, 2}, "se_mozhong_03");
+        },
+    .Skill02 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss8_3Skill02).soundsAfter({0.5f, 1.5f}, "se_fire017");
+        },
+    .atStart = bellRingsIn};
 const BodyScript kElephantBody{
-    .Attack01 = elephantAttack01, .Attack02 = elephantAttack02, .Skill01 = elephantSkill01, .Skill02 = elephantSkill02};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire01").run(IEef_Boss8_3_2Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").run(IEef_Boss8_3_2Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_2Skill01).soundAfter(0.5f, "se_fire017"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_2Skill02).soundAfter(1.2f, "se_fire002"); }};
 const BodyScript kRoosterBody{
-    .Attack01 = roosterAttack01, .Attack02 = roosterAttack02, .Skill01 = roosterSkill01, .Skill02 = roosterSkill02};
-const BodyScript kChefBody{.Attack01 = chefAttack01,
-                           .Attack02 = chefAttack02,
-                           .Attack03 = chefAttack03,
-                           .Attack04 = chefAttack04,
-                           .Skill01 = chefSkill01};
+    .Attack01 =
+        [](Enemy_boss& b) {
+          b.soundAfter(0.1f, "se_boss_jinji01").soundAfter(0.5f, "se_fire25").run(IEef_Boss8_3_3Attack01);
+        },
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02").soundsAfter({0.2f, 1}, "se_fire016").run(IEef_Boss8_3_3Attack02);
+        },
+    .Skill01 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss8_3_3Skill01).soundAfter(0.5f, "se_boss_jinji02").soundAfter(2.2f, "se_boss_jinji_zhongji");
+        },
+    .Skill02 =
+        [](Enemy_boss& b) {
+          b.run(IEef_Boss8_3_3Skill02).soundAfter(0.3f, "se_boss_jinji02").soundAfter(0.9f, "se_boss_jinji01");
+        }};
+const BodyScript kChefBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_hit10").run(IEef_Boss8_3_4Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.poseBoth("Attack02").soundAfter(1, "se_hit10").run(IEef_Boss8_3_4Attack02); },
+    .Attack03 =
+        [](Enemy_boss& b) { b.poseBoth("Attack03").soundAfter(0.9f, "se_fire004").run(IEef_Boss8_3_4Attack03); },
+    // The cleaver's flight is all in his clip.
+    .Attack04 = [](Enemy_boss& b) { b.poseBoth("Attack04").soundAfter(0.8f, "se_fire25"); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_4Skill01).soundAfter(0.5f, "se_boss_huyaochushi_ski01"); }};
 
 void listFeastTimelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss8_3Attack01, IEef_Boss8_3Attack02, IEef_Boss8_3Skill01, IEef_Boss8_3Skill02,

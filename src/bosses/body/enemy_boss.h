@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -101,16 +102,19 @@ class Enemy_boss : public Unit {
   void heal(float amount);
   void LayerSET(int order);
 
-  // --- enemy_boss_actions.cpp, with the words in which actions are written
+  // --- enemy_boss_actions.cpp, with the words in which actions are written. Each gives the body back, so that an
+  // action reads as one line in the order of its steps: `b.pose("Attack02").soundAfter(0.1f, "se_fire08").run(...)`.
 
   void perform(BossAction action);
-  void pose(std::string_view trigger);
-  void poseBoth(std::string_view trigger);
-  void soundAfter(float seconds, std::string name);
-  void run(Sequence (*timeline)(Enemy_boss&)) { startSequence(timeline(*this)); }
+  Enemy_boss& pose(std::string_view trigger);
+  Enemy_boss& poseBoth(std::string_view trigger);
+  Enemy_boss& soundAfter(float seconds, std::string name);
+  // The one sound at each of these moments.
+  Enemy_boss& soundsAfter(std::initializer_list<float> moments, const std::string& name);
+  Enemy_boss& run(Sequence (*timeline)(Enemy_boss&));
   // Spawns the shot at the muzzle after that long. Where it then flies is up to the shot.
   Sequence IE_FireToHero(float delay, ObjectRef shot, ObjectRef muzzle);
-  void fireAfter(float delay, ObjectRef shot, ObjectRef muzzle) { startSequence(IE_FireToHero(delay, shot, muzzle)); }
+  Enemy_boss& fireAfter(float delay, ObjectRef shot, ObjectRef muzzle);
 
   // --- enemy_boss_hits.cpp
 

@@ -41,14 +41,36 @@ void Enemy_boss::perform(BossAction action) {
   if (action == Idle || action == Run || action == Fly) rigibody->kinematic = true;
 }
 
-void Enemy_boss::pose(std::string_view trigger) { ani->trigger(trigger); }
-
-void Enemy_boss::poseBoth(std::string_view trigger) {
-  pose(trigger);
-  if (HaveOtherObj) OtherObj->trigger(trigger);
+Enemy_boss& Enemy_boss::pose(std::string_view trigger) {
+  ani->trigger(trigger);
+  return *this;
 }
 
-void Enemy_boss::soundAfter(float seconds, std::string name) { startSequence(PlayAudio(seconds, std::move(name))); }
+Enemy_boss& Enemy_boss::poseBoth(std::string_view trigger) {
+  pose(trigger);
+  if (HaveOtherObj) OtherObj->trigger(trigger);
+  return *this;
+}
+
+Enemy_boss& Enemy_boss::soundAfter(float seconds, std::string name) {
+  startSequence(PlayAudio(seconds, std::move(name)));
+  return *this;
+}
+
+Enemy_boss& Enemy_boss::soundsAfter(std::initializer_list<float> moments, const std::string& name) {
+  for (const float moment : moments) soundAfter(moment, name);
+  return *this;
+}
+
+Enemy_boss& Enemy_boss::run(Sequence (*timeline)(Enemy_boss&)) {
+  startSequence(timeline(*this));
+  return *this;
+}
+
+Enemy_boss& Enemy_boss::fireAfter(float delay, ObjectRef shot, ObjectRef muzzle) {
+  startSequence(IE_FireToHero(delay, shot, muzzle));
+  return *this;
+}
 
 Sequence Enemy_boss::IE_FireToHero(float delay, ObjectRef shot, ObjectRef muzzle) {
   co_await Wait{delay};

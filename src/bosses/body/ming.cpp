@@ -33,38 +33,25 @@ BodyScript withMingInside(BodyScript head) {
 
 // --- Ming. His `rot` are templates.
 
-Sequence IEef_Boss8_3_5Attack01(Enemy_boss& b) {
-  co_await Wait{0.3};
-  spawnAt(b.ef_BossAttack01, b.thefire2);
-}
+Sequence IEef_Boss8_3_5Attack01(Enemy_boss& b) { return spawnAfter(0.3, b.ef_BossAttack01, b.thefire2); }
 
 Sequence IEef_Boss8_3_5Attack02(Enemy_boss& b) {
   const ObjectRef shot = randomInt(0, 2) == 0 ? b.ef_BossAttack02 : b.ef_BossSkill01_3;
-  co_await Wait{1};
-  spawnAt(shot, b.thefire);
+  co_await spawnAfter(1, shot, b.thefire);
 }
 
 Sequence IEef_Boss8_3_5Attack03(Enemy_boss& b) {
   const ObjectRef shot = randomInt(0, 10) < 5 ? b.ef_BossAttack01_2 : b.ef_BossSkill01_3;
-  co_await Wait{0.5};
-  co_await salvo(7, 0.2, spawnAt, shot, b.thefire);
+  co_await salvoAfter(0.5, 7, 0.2, spawnAt, shot, b.thefire);
 }
 
 Sequence IEef_Boss8_3_5Attack04(Enemy_boss& b) {
   spawnAligned(b.rot[4], b.thefire2);
-  co_await Wait{0.5};
-  spawnAligned(b.ef_BossAttack02_2, b.thefire2);
+  co_await spawnAfter(0.5, b.ef_BossAttack02_2, b.thefire2, spawnAligned);
 }
 
-Sequence IEef_Boss8_3_5Skill01(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossSkill01, b.thefire);
-}
-
-Sequence IEef_Boss8_3_5Skill02(Enemy_boss& b) {
-  co_await Wait{1};
-  spawnAt(b.ef_BossSkill02, b.thefire);
-}
+Sequence IEef_Boss8_3_5Skill01(Enemy_boss& b) { return spawnAfter(1, b.ef_BossSkill01, b.thefire); }
+Sequence IEef_Boss8_3_5Skill02(Enemy_boss& b) { return spawnAfter(1, b.ef_BossSkill02, b.thefire); }
 
 // What he sheds as the brain dashes him about.
 Sequence IEef_Boss8_3_5Skill03(Enemy_boss& b) {
@@ -74,67 +61,13 @@ Sequence IEef_Boss8_3_5Skill03(Enemy_boss& b) {
   }
 }
 
-Sequence IEef_Boss8_3_5Skill04(Enemy_boss& b) {
-  co_await Wait{0.3};
-  spawnUnder(b.rot[2], b.object());
-}
+Sequence IEef_Boss8_3_5Skill04(Enemy_boss& b) { return spawnAfter(0.3, b.rot[2], b.object(), spawnUnder); }
 
 Sequence IEef_Boss8_3_5SuperSkill01(Enemy_boss& b) {
   spawnAligned(b.rot[4], b.thefire2);
   co_await Wait{0.3};
   spawnAt(b.mingSupSkiNum == 0 ? b.Rebound_Bullet_tavo01 : b.Rebound_Bullet_tavo02, kCentreStage);
   b.mingSupSkiNum = 1 - b.mingSupSkiNum;
-}
-
-void mingAttack01(Enemy_boss& b) {
-  b.soundAfter(1, "se_fire03");
-  b.run(IEef_Boss8_3_5Attack01);
-}
-
-void mingAttack02(Enemy_boss& b) {
-  b.pose("Attack02");
-  b.soundAfter(1, "se_fire002");
-  b.run(IEef_Boss8_3_5Attack02);
-}
-
-void mingAttack03(Enemy_boss& b) {
-  b.pose("Attack03");
-  b.soundAfter(0.8f, "se_ming_01");
-  b.run(IEef_Boss8_3_5Attack03);
-}
-
-void mingAttack04(Enemy_boss& b) {
-  b.pose("Attack04");
-  b.soundAfter(0.01f, "se_ming_04");
-  b.run(IEef_Boss8_3_5Attack04);
-}
-
-void mingSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_5Skill01);
-  b.soundAfter(0.5f, "se_ming_03");
-}
-
-void mingSkill02(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_5Skill02);
-  b.soundAfter(1, "se_fire04");
-}
-
-void mingSkill03(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_5Skill03);
-  b.soundAfter(0.2f, "se_ming_04");
-  b.pose("Skill03");
-}
-
-void mingSkill04(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_5Skill04);
-  b.soundAfter(0.2f, "se_ming_04");
-  b.pose("Skill04");
-}
-
-void mingSuperSkill01(Enemy_boss& b) {
-  b.run(IEef_Boss8_3_5SuperSkill01);
-  b.soundAfter(1, "se_ming_xiao");
-  b.pose("SuperSkill01");
 }
 
 void Boss_ming_parts(Enemy_boss& b) {
@@ -166,16 +99,18 @@ void Laohuyaotou_MingInit(Enemy_boss& head) {
 }
 
 const BodyScript kPalaceTigerHeadBody = withMingInside(kTigerHeadBody);
-const BodyScript kMingBody{.Attack01 = mingAttack01,
-                           .Attack02 = mingAttack02,
-                           .Attack03 = mingAttack03,
-                           .Attack04 = mingAttack04,
-                           .Skill01 = mingSkill01,
-                           .Skill02 = mingSkill02,
-                           .Skill03 = mingSkill03,
-                           .Skill04 = mingSkill04,
-                           .SuperSkill01 = mingSuperSkill01,
-                           .eachFrame = mingEachFrame};
+const BodyScript kMingBody{
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(1, "se_fire03").run(IEef_Boss8_3_5Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(1, "se_fire002").run(IEef_Boss8_3_5Attack02); },
+    .Attack03 = [](Enemy_boss& b) { b.pose("Attack03").soundAfter(0.8f, "se_ming_01").run(IEef_Boss8_3_5Attack03); },
+    .Attack04 = [](Enemy_boss& b) { b.pose("Attack04").soundAfter(0.01f, "se_ming_04").run(IEef_Boss8_3_5Attack04); },
+    .Skill01 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_5Skill01).soundAfter(0.5f, "se_ming_03"); },
+    .Skill02 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_5Skill02).soundAfter(1, "se_fire04"); },
+    .Skill03 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_5Skill03).soundAfter(0.2f, "se_ming_04").pose("Skill03"); },
+    .Skill04 = [](Enemy_boss& b) { b.run(IEef_Boss8_3_5Skill04).soundAfter(0.2f, "se_ming_04").pose("Skill04"); },
+    .SuperSkill01 =
+        [](Enemy_boss& b) { b.run(IEef_Boss8_3_5SuperSkill01).soundAfter(1, "se_ming_xiao").pose("SuperSkill01"); },
+    .eachFrame = mingEachFrame};
 
 void listMingTimelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss8_3_5Attack01, IEef_Boss8_3_5Attack02, IEef_Boss8_3_5Attack03, IEef_Boss8_3_5Attack04,

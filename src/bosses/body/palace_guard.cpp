@@ -7,24 +7,6 @@
 namespace lark {
 namespace {
 
-Sequence spawnAfter(float seconds, ObjectRef shot, ObjectRef anchor) {
-  co_await Wait{seconds};
-  spawnAt(shot, anchor);
-}
-
-Sequence salvoAfter(float seconds, int count, Gap gap, Placing place, ObjectRef shot, ObjectRef anchor) {
-  co_await Wait{seconds};
-  co_await salvo(count, gap, place, shot, anchor);
-}
-
-// A timeline with its sound, and the trigger of an action that fires none by itself.
-void strike(Enemy_boss& b, Sequence (*timeline)(Enemy_boss&), float soundAt, const char* sound,
-            const char* trigger = nullptr) {
-  if (trigger) b.pose(trigger);
-  b.soundAfter(soundAt, sound);
-  if (timeline) b.run(timeline);
-}
-
 // --- The toucan (dazuiniao)
 
 Sequence IEef_Boss8_1Attack01(Enemy_boss& b) { return spawnAfter(0.1f, b.ef_BossAttack01, b.thefire); }
@@ -75,11 +57,6 @@ Sequence IEef_Boss8_2Skill02(Enemy_boss& b) {
   CameraShake::ShakeAni(3);
 }
 
-void hippoSkill02(Enemy_boss& b) {
-  strike(b, IEef_Boss8_2Skill02, 0.5f, "se_boss_hema01");
-  b.soundAfter(1, "se_hit11");
-}
-
 // --- The palace cats, Xiaomi the white and Xiaohei the black
 
 Sequence IEef_Boss8_2_2Attack01(Enemy_boss& b) {
@@ -88,11 +65,6 @@ Sequence IEef_Boss8_2_2Attack01(Enemy_boss& b) {
 
 Sequence IEef_Boss8_2_2Attack02(Enemy_boss& b) { return spawnAfter(0.15f, b.ef_BossAttack02, b.thefire2); }
 Sequence IEef_Boss8_2_2Skill01(Enemy_boss& b) { return spawnAfter(1, b.ef_BossSkill01, b.thefire); }
-
-void whiteCatAttack02(Enemy_boss& b) {
-  strike(b, IEef_Boss8_2_2Attack02, 0.8f, "se_fire06", "Attack02");
-  b.OtherObj->trigger("Attack02");
-}
 
 Sequence IEef_Boss8_2_3Attack01(Enemy_boss& b) {
   return salvoAfter(0.4f, 2, 0.2, spawnAt, b.ef_BossAttack02, b.thefire);
@@ -115,24 +87,24 @@ void lokiShouts(const char* shot, const char* line, int chanceInNine) {
   if (randomInt(0, 9) < chanceInNine) Sound::PlayAudioByName(line);
 }
 
+// His shot and his taunt ring out as he starts, and what he throws follows.
+Sequence lokiThrows(const char* shot, const char* line, int chanceInNine, float after, ObjectRef attack,
+                    ObjectRef hand) {
+  lokiShouts(shot, line, chanceInNine);
+  return spawnAfter(after, attack, hand);
+}
+
 Sequence IEef_Boss8_2_4Attack01(Enemy_boss& b) {
-  lokiShouts("se_fire03", "se_loki_04", 3);
-  co_await spawnAfter(0.1f, b.ef_BossAttack01, b.thefire);
+  return lokiThrows("se_fire03", "se_loki_04", 3, 0.1f, b.ef_BossAttack01, b.thefire);
 }
-
 Sequence IEef_Boss8_2_4Attack02(Enemy_boss& b) {
-  lokiShouts("se_fire03", "se_loki_03", 3);
-  co_await spawnAfter(0.1f, b.ef_BossAttack02, b.thefire);
+  return lokiThrows("se_fire03", "se_loki_03", 3, 0.1f, b.ef_BossAttack02, b.thefire);
 }
-
 Sequence IEef_Boss8_2_4Skill01(Enemy_boss& b) {
-  lokiShouts("se_fire002", "se_loki_01", 5);
-  co_await spawnAfter(0.2f, b.ef_BossSkill01, b.thefire3);
+  return lokiThrows("se_fire002", "se_loki_01", 5, 0.2f, b.ef_BossSkill01, b.thefire3);
 }
-
 Sequence IEef_Boss8_2_4Skill02(Enemy_boss& b) {
-  lokiShouts("se_fire021", "se_loki_05", 9);
-  co_await spawnAfter(0.4f, b.ef_BossSkill02, b.thefire3);
+  return lokiThrows("se_fire021", "se_loki_05", 9, 0.4f, b.ef_BossSkill02, b.thefire3);
 }
 
 Sequence IEef_Boss8_2_4Skill03(Enemy_boss& b) {
@@ -143,42 +115,51 @@ Sequence IEef_Boss8_2_4Skill03(Enemy_boss& b) {
 
 }  // namespace
 
-// clang-format off
 const BodyScript kToucanBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1Attack01, 0.1f, "se_fire07"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1Attack02, 0.24f, "se_fire08", "Attack02"); },
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1Skill01, 0.1f, "se_boss_dazuiniao01"); },
-    .Skill03 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1Skill03, 0.3f, "se_boss_tunvwang_zhaohuan", "Skill01"); }};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.1f, "se_fire07").run(IEef_Boss8_1Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.24f, "se_fire08").run(IEef_Boss8_1Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.1f, "se_boss_dazuiniao01").run(IEef_Boss8_1Skill01); },
+    .Skill03 =
+        [](Enemy_boss& b) {
+          b.pose("Skill01").soundAfter(0.3f, "se_boss_tunvwang_zhaohuan").run(IEef_Boss8_1Skill03);
+        }};
 const BodyScript kWolfBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, nullptr, 0.4f, "se_boss_huilang01"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, nullptr, 0.1f, "se_boss_daguaitujump", "Attack02"); },
-    .Attack03 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1_2Attack03, 0.2f, "se_fire016", "Attack03"); }};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.4f, "se_boss_huilang01"); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.1f, "se_boss_daguaitujump"); },
+    .Attack03 = [](Enemy_boss& b) { b.pose("Attack03").soundAfter(0.2f, "se_fire016").run(IEef_Boss8_1_2Attack03); }};
 const BodyScript kKungFuRabbitBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, nullptr, 0.01f, "se_gongfutu01"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, nullptr, 0.01f, "se_gongfutu02", "Attack02"); },
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1_3Skill01, 0.15f, "se_gongfutu_ski01"); },
-    .Skill03 = [](Enemy_boss& b) { strike(b, IEef_Boss8_1_3Skill03, 0.05f, "se_boss_tunvwang_zhaohuan", "Attack02"); }};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.01f, "se_gongfutu01"); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.01f, "se_gongfutu02"); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.15f, "se_gongfutu_ski01").run(IEef_Boss8_1_3Skill01); },
+    .Skill03 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02").soundAfter(0.05f, "se_boss_tunvwang_zhaohuan").run(IEef_Boss8_1_3Skill03);
+        }};
 const BodyScript kHippoBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2Attack01, 0.5f, "se_fire04"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2Attack02, 0.8f, "se_boss_hema03", "Attack02"); },
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2Skill01, 0.5f, "se_boss_hema03"); },
-    .Skill02 = hippoSkill02};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire04").run(IEef_Boss8_2Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.8f, "se_boss_hema03").run(IEef_Boss8_2Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_boss_hema03").run(IEef_Boss8_2Skill01); },
+    .Skill02 =
+        [](Enemy_boss& b) { b.soundAfter(0.5f, "se_boss_hema01").run(IEef_Boss8_2Skill02).soundAfter(1, "se_hit11"); }};
 const BodyScript kWhiteCatBody{
     .Attack01 = [](Enemy_boss& b) { b.run(IEef_Boss8_2_2Attack01); },
-    .Attack02 = whiteCatAttack02,
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_2Skill01, 1, "se_boss_tunvwang_zhaohuan"); }};
+    // The toy plays along.
+    .Attack02 =
+        [](Enemy_boss& b) {
+          b.pose("Attack02").soundAfter(0.8f, "se_fire06").run(IEef_Boss8_2_2Attack02).OtherObj->trigger("Attack02");
+        },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(1, "se_boss_tunvwang_zhaohuan").run(IEef_Boss8_2_2Skill01); }};
 const BodyScript kBlackCatBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_3Attack01, 0.5f, "se_fire04"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_3Attack02, 0.1f, "se_fire005", "Attack02"); },
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_3Skill01, 0.5f, "se_ef00001"); },
-    .Skill02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_3Skill02, 1, "se_fire24"); }};
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire04").run(IEef_Boss8_2_3Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.1f, "se_fire005").run(IEef_Boss8_2_3Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_ef00001").run(IEef_Boss8_2_3Skill01); },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(1, "se_fire24").run(IEef_Boss8_2_3Skill02); }};
 const BodyScript kLokiBody{
-    .Attack01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_4Attack01, 0.1f, "se_fire25"); },
-    .Attack02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_4Attack02, 0.1f, "se_fire25", "Attack02"); },
-    .Skill01 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_4Skill01, 0.2f, "se_fire002"); },
-    .Skill02 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_4Skill02, 0.5f, "se_fire002"); },
-    .Skill03 = [](Enemy_boss& b) { strike(b, IEef_Boss8_2_4Skill03, 0.5f, "se_ef0003"); }};
-// clang-format on
+    .Attack01 = [](Enemy_boss& b) { b.soundAfter(0.1f, "se_fire25").run(IEef_Boss8_2_4Attack01); },
+    .Attack02 = [](Enemy_boss& b) { b.pose("Attack02").soundAfter(0.1f, "se_fire25").run(IEef_Boss8_2_4Attack02); },
+    .Skill01 = [](Enemy_boss& b) { b.soundAfter(0.2f, "se_fire002").run(IEef_Boss8_2_4Skill01); },
+    .Skill02 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_fire002").run(IEef_Boss8_2_4Skill02); },
+    .Skill03 = [](Enemy_boss& b) { b.soundAfter(0.5f, "se_ef0003").run(IEef_Boss8_2_4Skill03); }};
 
 void listPalaceGuardTimelines(Schema& s) {
   FUNCTIONS(s, IEef_Boss8_1Attack01, IEef_Boss8_1Attack02, IEef_Boss8_1Skill01, IEef_Boss8_1Skill03);

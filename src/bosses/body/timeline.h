@@ -30,6 +30,19 @@ inline Sequence salvo(int count, Gap gap, Placing place, ObjectRef shot, ObjectR
   }
 }
 
+// After that long, one shot at the anchor.
+inline Sequence spawnAfter(Gap wait, ObjectRef shot, ObjectRef anchor, Placing place = spawnAt) {
+  co_await wait.wait();
+  place(shot, anchor);
+}
+
+// After that long, a salvo.
+inline Sequence salvoAfter(Gap wait, int count, Gap gap, Placing place, ObjectRef shot, ObjectRef anchor,
+                           ObjectRef second = {}) {
+  co_await wait.wait();
+  co_await salvo(count, gap, place, shot, anchor, second);
+}
+
 // A moment after it starts, the boss sends her shots back for that long.
 inline Sequence reboundFor(Enemy_boss& b, float seconds) {
   co_await Wait{0.1};

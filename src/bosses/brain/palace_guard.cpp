@@ -76,7 +76,11 @@ Sequence rabbitLeaps(Boss& b, BossAction blow, bool raisesDust) {
   if (skill) b.body().pose("Ready");
   co_await b.moveFor(b.AddHeroPos, skill ? 1 : 0.1f);
 
-  blow == Skill01 ? b.perform(Skill01) : b.body().pose("Jump");
+  if (blow == Skill01) {
+    b.perform(Skill01);
+  } else {
+    b.body().pose("Jump");
+  }
   if (raisesDust) b.JumpEf();
   glide(b, b.heroPos, blow == Skill01 ? 1 : 0.7f);
   co_await Wait{blow == Skill01 ? 1.5 : 0.7};
