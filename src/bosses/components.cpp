@@ -13,10 +13,7 @@ namespace lark {
 void addBossComponents(ComponentRegistry& registry) {
   registry.add<BossUnit>("BossUnit");
   registry.add<Enemy_boss, Unit>("Enemy_boss");
-  registry.add<Boss>("Boss");
-  registry.add<Boss_Trailing>("Boss_Trailing");
-  registry.add<Parts>("Parts");
-  registry.add<BossEf>("BossEf");
+  COMPONENTS(registry, Boss, Boss_Trailing, Parts, BossEf);
 }
 
 }  // namespace lark

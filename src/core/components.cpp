@@ -12,20 +12,8 @@
 namespace lark {
 
 void addCoreComponents(ComponentRegistry& registry) {
-  registry.add<Sound>("Sound");
-  registry.add<SoundPlayOnce>("SoundPlayOnce");
-  registry.add<CameraShake>("CameraShake");
-  registry.add<CameraScripts>("CameraScripts");
-  registry.add<ObjectMove>("ObjectMove");
-  registry.add<InCamDelObj>("InCamDelObj");
-  registry.add<Movebullet>("Movebullet");
-  registry.add<Pool_Del>("Pool_Del");
-  registry.add<Deleteme>("Deleteme");
-  registry.add<ToHero>("ToHero");
-  registry.add<Particle_Rot>("Particle_Rot");
-  registry.add<EF_xiayu>("EF_xiayu");
-  registry.add<ToServer>("ToServer");
-  registry.add<TimeRate>("TimeRate");
+  COMPONENTS(registry, Sound, SoundPlayOnce, CameraShake, CameraScripts, ObjectMove, InCamDelObj, Movebullet, Pool_Del,
+             Deleteme, ToHero, Particle_Rot, EF_xiayu, ToServer, TimeRate);
   // Last of all, so that it serves in the same frame what the others asked of it.
   registry.add<Game>("Game");
 }

@@ -22,6 +22,7 @@ namespace {
 constexpr int kTargetFrameRate = 300;
 constexpr float kCursorRestSeconds = 4;
 constexpr Vec3 kFlyOutVelocity{4, 0, 0};
+constexpr float kCautionSeconds = 3;
 
 bool take(bool& request) { return std::exchange(request, false); }
 
@@ -33,13 +34,6 @@ Sequence AdviceToReady(Game& game) {
   game.ReadSet();
   co_await Wait{0.5};
   velmosdk::VelmoSDK::login();
-}
-
-// The "be careful" sign.
-Sequence BCEF() {
-  setShown(hud().BeCareful, true);
-  co_await Wait{3};
-  setShown(hud().BeCareful, false);
 }
 
 }  // namespace
@@ -70,7 +64,7 @@ void Game::onFrame(float dt) {
   if (take(TouchUpdateNow)) UpdateTouch(true);
   if (take(LoadBullet_start)) LoadBullet();
   if (take(SaveBullet_start)) SaveBullet();
-  if (take(CanBeCareful)) startSequence(BCEF());
+  if (take(CanBeCareful)) startSequence(showFor(hud().BeCareful, kCautionSeconds));
   if (timestart) {
     time += dt;
     setText(time_ui, static_cast<int>(time));

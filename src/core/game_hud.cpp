@@ -15,17 +15,12 @@ namespace {
 
 // Seconds for which a skill button is away, by the level of its cooldown upgrade.
 constexpr float kSkillCooldowns[] = {10, 9, 8, 7, 6};
+constexpr float kPressFlashSeconds = 0.8f;
 
 Sequence hideFor(ObjectRef widget, float seconds) {
   setShown(widget, false);
   co_await Wait{seconds};
   setShown(widget, true);
-}
-
-Sequence flash(ObjectRef effect) {
-  setShown(effect, true);
-  co_await Wait{0.8};
-  setShown(effect, false);
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void Game::coolSkillButton(int slot) {
   const int level = heroine().levels[slot == 0 ? Upgrade::Skill01time : Upgrade::Skill02time];
   const float cooldown = level >= 0 && level < std::ssize(kSkillCooldowns) ? kSkillCooldowns[level] : 0;
   startSequence(hideFor(skillButtons[slot], cooldown));
-  startSequence(flash(skillButtonFlashes[slot]));
+  startSequence(showFor(skillButtonFlashes[slot], kPressFlashSeconds));
 }
 
 }  // namespace lark

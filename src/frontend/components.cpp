@@ -20,43 +20,15 @@
 namespace lark {
 
 void addFrontendComponents(ComponentRegistry& registry) {
-  registry.add<InterfaceStatus>("InterfaceStatus");
-  registry.add<LevelMorvane>("LevelMorvane");
-  registry.add<ButtonOn>("ButtonOn");
-  registry.add<ButtonOn_me>("ButtonOn_me");
-  registry.add<UIButton_On>("UIButton_On");
-  registry.add<UIManager>("UIManager");
-  registry.add<Language>("Language");
-  registry.add<LanguageButton>("LanguageButton");
-  registry.add<Login>("Login");
-  registry.add<Gametype_Advice>("Gametype_Advice");
-  registry.add<Banshu_Age8>("Banshu_Age8");
-  registry.add<FirstStart>("FirstStart");
-  registry.add<BgTeaching>("BgTeaching");
+  COMPONENTS(registry, InterfaceStatus, LevelMorvane, ButtonOn, ButtonOn_me, UIButton_On, UIManager, Language,
+             LanguageButton, Login, Gametype_Advice, Banshu_Age8, FirstStart, BgTeaching);
   addCutScenes(registry);
   registry.add<Ui_Xiaoyouzi>("Ui_Xiaoyouzi");
   registry.add<GensuiShouzhi, Touchable, Graphic>("GensuiShouzhi");
-  registry.add<PanelLevel>("PanelLevel");
-  registry.add<LvAniImage>("LvAniImage");
-  registry.add<Button_chapter>("Button_chapter");
-  registry.add<Level_Chapter>("Level_Chapter");
-  registry.add<Level_EnemyHeroButton>("Level_EnemyHeroButton");
-  registry.add<Level_StariPanel>("Level_StariPanel");
-  registry.add<Level_JOY>("Level_JOY");
-  registry.add<LevelSet>("LevelSet");
-  registry.add<PanelChallenge>("PanelChallenge");
-  registry.add<PanelChallenge_Open>("PanelChallenge_Open");
-  registry.add<Set>("Set");
-  registry.add<SetSound>("SetSound");
-  registry.add<SetScreen>("SetScreen");
-  registry.add<SetKey_phone>("SetKey_phone");
-  registry.add<Set_Difficulty>("Set_Difficulty");
-  registry.add<TouchMode>("TouchMode");
-  registry.add<PanelPause>("PanelPause");
-  registry.add<PanelLevelUp>("PanelLevelUp");
-  registry.add<PanelLevelUp_BAndS_button>("PanelLevelUp_BAndS_button");
-  registry.add<PanelLevelUp_Sure>("PanelLevelUp_Sure");
-  registry.add<PanelLevelUp_Sure_p>("PanelLevelUp_Sure_p");
+  COMPONENTS(registry, PanelLevel, LvAniImage, Button_chapter, Level_Chapter, Level_EnemyHeroButton, Level_StariPanel,
+             Level_JOY, LevelSet, PanelChallenge, PanelChallenge_Open, Set, SetSound, SetScreen, SetKey_phone,
+             Set_Difficulty, TouchMode, PanelPause, PanelLevelUp, PanelLevelUp_BAndS_button, PanelLevelUp_Sure,
+             PanelLevelUp_Sure_p);
 }
 
 }  // namespace lark

@@ -26,31 +26,10 @@ namespace lark {
 void addHeroComponents(ComponentRegistry& registry) {
   registry.add<Player, Unit>("Player");
   registry.add<PatternRun, Player>("PatternRun");
-  registry.add<Pet>("Pet");
-  registry.add<PetDef>("PetDef");
-  registry.add<Porp>("Porp");
-  registry.add<Porp_Effect_Fly>("Porp_Effect_Fly");
-  registry.add<Porp_run>("Porp_run");
-  registry.add<Prop_A_a>("Prop_A_a");
-  registry.add<Prop_BulletRandom>("Prop_BulletRandom");
-  registry.add<Effect_UiSkillpoint>("Effect_UiSkillpoint");
-  registry.add<Effect_UiSkillpoint2_ef>("Effect_UiSkillpoint2_ef");
-  registry.add<Launcher_Player>("Launcher_Player");
-  registry.add<Element>("Element");
-  registry.add<Element_Monster>("Element_Monster");
-  registry.add<InGame>("InGame");
-  registry.add<HPUI>("HPUI");
-  registry.add<SkillPointUI>("SkillPointUI");
-  registry.add<AutoFire>("AutoFire");
-  registry.add<Autojinzhan>("Autojinzhan");
-  registry.add<Button_bullet>("Button_bullet");
-  registry.add<Button_Skill>("Button_Skill");
-  registry.add<BattleButtonPosition>("BattleButtonPosition");
-  registry.add<EditionOnly>("EditionOnly");
-  registry.add<BeCareful>("BeCareful");
-  registry.add<JoyTips>("JoyTips");
-  registry.add<ButtonOnlyOne>("ButtonOnlyOne");
-  registry.add<PanelTeach>("PanelTeach");
+  COMPONENTS(registry, Pet, PetDef, Porp, Porp_Effect_Fly, Porp_run, Prop_A_a, Prop_BulletRandom, Effect_UiSkillpoint,
+             Effect_UiSkillpoint2_ef, Launcher_Player, Element, Element_Monster, InGame, HPUI, SkillPointUI, AutoFire,
+             Autojinzhan, Button_bullet, Button_Skill, BattleButtonPosition, EditionOnly, BeCareful, JoyTips,
+             ButtonOnlyOne, PanelTeach);
   registry.add<BloodImage, Image, Graphic>("BloodImage");
   registry.add<PanelWin>("PanelWin");
 }

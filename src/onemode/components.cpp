@@ -9,11 +9,7 @@
 namespace lark {
 
 void addOneModeComponents(ComponentRegistry& registry) {
-  registry.add<BGUnit_One>("BGUnit_One");
-  registry.add<BossUnit_One>("BossUnit_One");
-  registry.add<OneSelsctLevel>("OneSelsctLevel");
-  registry.add<OneSelect>("OneSelect");
-  registry.add<ModeVariants>("ModeVariants");
+  COMPONENTS(registry, BGUnit_One, BossUnit_One, OneSelsctLevel, OneSelect, ModeVariants);
 }
 
 }  // namespace lark

@@ -13,21 +13,8 @@
 namespace lark {
 
 void addStageComponents(ComponentRegistry& registry) {
-  registry.add<BGUnit>("BGUnit");
-  registry.add<UnitManager>("UnitManager");
-  registry.add<GroupUnit>("GroupUnit");
-  registry.add<PipelineManager>("PipelineManager");
-  registry.add<Pipeline>("Pipeline");
-  registry.add<Group_PoolIns>("Group_PoolIns");
-  registry.add<Group_jielv>("Group_jielv");
-  registry.add<BgRun>("BgRun");
-  registry.add<BgStop>("BgStop");
-  registry.add<BgTest>("BgTest");
-  registry.add<ObjOnOff_DL>("ObjOnOff_DL");
-  registry.add<SupMonster>("SupMonster");
-  registry.add<Backdrop>("Backdrop");
-  registry.add<FollowsView>("FollowsView");
-  registry.add<Arrival>("Arrival");
+  COMPONENTS(registry, BGUnit, UnitManager, GroupUnit, PipelineManager, Pipeline, Group_PoolIns, Group_jielv, BgRun,
+             BgStop, BgTest, ObjOnOff_DL, SupMonster, Backdrop, FollowsView, Arrival);
 }
 
 }  // namespace lark

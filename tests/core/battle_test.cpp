@@ -178,6 +178,25 @@ TEST(Clear, SavesAndLeadsBackToTheButtonOfThatStage) {
   EXPECT_FALSE(game().bgUnit->object().isActive());
 }
 
+TEST(Clear, TheContinueAfterALastFallThatCameWithTheClearRunsTheClearAgain) {
+  Battle play(8);
+  defeatFinalBoss();
+  play.frame();
+  loseLastLife();
+  ASSERT_TRUE(play.waitUntil([] { return gameClock().scale() == 0; }, 2));
+  EXPECT_TRUE(game().PanelGameOver->isActive());
+
+  game().Restart();
+  play.wait(1.6);
+  EXPECT_EQ(game().status, Status::Win);
+  EXPECT_FALSE(game().PanelGameOver->isActive());
+  EXPECT_EQ(gameClock().scale(), 1);
+  EXPECT_TRUE(game().BOSSDEAD_Win_ing);
+  play.press("Return");
+  play.wait(2.2);
+  EXPECT_EQ(game().status, Status::Level);
+}
+
 TEST(Clear, ConfirmedEarlyNeverBringsUpItsPanel) {
   Battle play;
   defeatFinalBoss();

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "bosses/body/enemy_boss.h"
 #include "core/game.h"
 #include "core/save_data.h"
@@ -147,21 +149,29 @@ TEST(Interruption, AtAnyMomentKeepsTheWinAndLeavesAGameThatGoesOn) {
   }
 }
 
-TEST(Interruption, ClosingTheGameAtAnyMomentKeepsTheWinForTheNextLaunch) {
-  for (const Course& course : kCourses) {
-    for (const double moment : course.moments) {
-      SCOPED_TRACE(fmt::format("{} s into {}", moment, course.name));
-      ScratchFolder folder;
-      const HeadlessOptions options{.fps = 30, .saveFile = folder / "save.json"};
-      {
-        TestGame play(options);
-        play.startStage(kStage);
-        course.begin(play);
-        play.wait(moment);
+// A kill leaves the files as they are at that moment; closing the game flushes them first.
+TEST(Interruption, ClosingOrKillingTheGameAtAnyMomentKeepsTheWinForTheNextLaunch) {
+  for (const bool killed : {false, true}) {
+    for (const Course& course : kCourses) {
+      for (const double moment : course.moments) {
+        SCOPED_TRACE(fmt::format("{} {} s into {}", killed ? "killed" : "closed", moment, course.name));
+        ScratchFolder folder;
+        const HeadlessOptions options{.fps = 30, .saveFile = folder / "running/save.json"};
+        HeadlessOptions next = options;
+        {
+          TestGame play(options);
+          play.startStage(kStage);
+          course.begin(play);
+          play.wait(moment);
+          if (killed) {
+            std::filesystem::copy(folder / "running", folder / "killed");
+            next.saveFile = folder / "killed/save.json";
+          }
+        }
+        TestGame play(next);
+        play.reachTitle();
+        expectToGoOn(play, course);
       }
-      TestGame play(options);
-      play.reachTitle();
-      expectToGoOn(play, course);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
+#include "platform/system/strings.h"
 
 namespace lark {
 
@@ -55,6 +56,14 @@ class ComponentRegistry {
     add(std::move(type), sizeof(T));
   }
 
+  // For COMPONENTS.
+  template <class... T>
+  void addList(std::string_view names) {
+    const std::vector<std::string_view> each = split(names, ", ");
+    std::size_t next = 0;
+    (add<T>(std::string(each[next++])), ...);
+  }
+
   const std::deque<ComponentType>& types() const { return types_; }
   const std::vector<const ComponentType*>& typesWith(Handler handler) const;
 
@@ -77,3 +86,6 @@ class ComponentRegistry {
 };
 
 }  // namespace lark
+
+// Adds each type under its own name, in the order given.
+#define COMPONENTS(registry, ...) (registry).addList<__VA_ARGS__>(#__VA_ARGS__)
