@@ -3,6 +3,7 @@
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "platform/assets/templates.h"
+#include "stage/backdrop.h"
 #include "stage/bg_unit.h"
 #include "test_game.h"
 
