@@ -116,6 +116,7 @@ TEST(UnitManager, WaitsItsDelayAndThenBringsEachKindAtItsOwnInterval) {
   spawner.DeletPool();
   spawner.Init();
   spawner.Begin();
+  spawner.Begin();  // Replaces the first: the stage is not spawned twice over.
 
   const char* const kinds[] = {"Monster/monster_maotuan", "Monster/monster_shangbanzumaotouying",
                                "Monster/monster_paochamaotouying"};
