@@ -23,8 +23,7 @@ void StartBG01_1(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_01_1");
-    t[bg_Save01_1] = t.spawn(meadow);
+    t.bringOn(bg_Save01_1, meadow, "bgm_01_1");
     t.pauseKinds();
   }
   t.superMonster("Monster/SupMonster_maotuan");
@@ -48,8 +47,7 @@ void StartBG01_2(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_01_1");
-    t[bg_Save01_1] = t.spawn(orchard);
+    t.bringOn(bg_Save01_1, orchard, "bgm_01_1");
     t[bg_Save01_2] = t.spawn(orchardWaves);
     t.pauseKinds();
   }
@@ -78,8 +76,7 @@ void StartBG01_3(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_01_1");
-    t[bg_Save01_1] = t.spawn(wood);
+    t.bringOn(bg_Save01_1, wood, "bgm_01_1");
     t.spawn(firstWaves);
     t.pauseKinds();
   }
@@ -88,8 +85,7 @@ void StartBG01_3(Timeline& t) {
     if (t.superMonster("Monster/SupMonster_maotuan02")) t.pauseKinds();
     if (t.due(bg2)) {
       t.camera(Framing::Stage);
-      t[bg_Save01_2] = t.spawn(middleWaves);
-      t.music("bgm_01_3");
+      t.bringOn(bg_Save01_2, middleWaves, "bgm_01_3");
     }
     if (t.due(bg3)) {
       t.camera(Framing::Stage);

@@ -24,8 +24,7 @@ void StartBG02_1(Timeline& t) {
     t.soundAfter(12, "se_bg2_gou03");
     t.soundAfter(15, "se_bg2_gou01");
     t.camera(Framing::Stage);
-    t.music("bgm_k2");
-    t[bg_Save01_1] = t.spawn(fields);
+    t.bringOn(bg_Save01_1, fields, "bgm_k2");
     t.spawnAfter(4, fieldWaves);
     t.pauseKinds();
   }
@@ -48,8 +47,7 @@ void StartBG02_2(Timeline& t) {
   t.superMonster("Monster/SupMonster_liudagou");
   if (t.due(bg1, kBalloonFields)) {
     t.camera(Framing::Stage);
-    t.music("bgm_k2");
-    t[bg_Save02_1] = t.spawn(barn);
+    t.bringOn(bg_Save02_1, barn, "bgm_k2");
     t[bg_Save02_2] = t.spawn(doorWaves);
     t.pauseKinds();
   }
@@ -73,15 +71,13 @@ void StartBG02_3(Timeline& t) {
     t.superMonster("Monster/SupMonster_baoligouyao");
     if (t.due(bg1)) {
       t.camera(Framing::Stage);
-      t.music("bgm_one03");
-      t[bg_Save02_1] = t.spawn(barn);
+      t.bringOn(bg_Save02_1, barn, "bgm_one03");
       t[bg_Save02_2] = t.spawn(firstWaves);
       t.pauseKinds();
     }
     if (t.due(bg2)) {
-      t.music("bgm_k2");
       t.camera(Framing::Stage);
-      t[bg_Save02_3] = t.spawn(middleWaves);
+      t.bringOn(bg_Save02_3, middleWaves, "bgm_k2");
       t.destroy(t[bg_Save02_2], 3);
     }
     if (t.due(bg3)) {

@@ -21,8 +21,7 @@ void StartBG03_1(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_02");
-    t[bg_Save03_1] = t.spawn(bank);
+    t.bringOn(bg_Save03_1, bank, "BGM_n_02");
     t.pauseKinds();
   }
   if (t.due(bg2)) {
@@ -49,11 +48,8 @@ void StartBG03_2(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_k2");
-    t[bg_Save03_2] = t.spawn(river);
-    t.spawnAfter(6, pondWaves);
-    t.spawnAfter(66, fallsWaves);
-    t.spawnAfter(130, lastFalls);
+    t.bringOn(bg_Save03_2, river, "bgm_k2");
+    t.spawnAfter({{6, pondWaves}, {66, fallsWaves}, {130, lastFalls}});
   }
   if (t.due(bg2)) {
     t.music("bgm_01_3");
@@ -70,15 +66,13 @@ void StartBG03_3(Timeline& t) {
   if (!t.held()) {
     if (t.due(bg1)) {
       t.camera(Framing::Stage);
-      t.music("BGM_n_02");
-      t[bg_Save03_1] = t.spawn(river);
+      t.bringOn(bg_Save03_1, river, "BGM_n_02");
       t.spawn(firstWaves);
       t.pauseKinds({1});
     }
     if (t.due(bg2)) {
       t.camera(Framing::Stage);
-      t.music("BGM_n_02");
-      t[bg_Save03_2] = t.spawn(netWaves);
+      t.bringOn(bg_Save03_2, netWaves, "BGM_n_02");
     }
   }
 
@@ -86,13 +80,11 @@ void StartBG03_3(Timeline& t) {
   if (!t.dead(boss3_2death)) return;
   if (t.due(bg3)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_02");
-    t[bg_Save03_3] = t.spawn(escortWaves);
+    t.bringOn(bg_Save03_3, escortWaves, "BGM_n_02");
   }
   if (t.due(bg4)) {
     t.camera(Framing::Stage);
-    t.music("bgm_k2");
-    t[bg_Save02_1] = t.spawn(floodWaves);
+    t.bringOn(bg_Save02_1, floodWaves, "bgm_k2");
     t.pauseKinds();
     t.animate(t[bg_Save03_1], "BgAni_1To2");
   }

@@ -70,8 +70,7 @@ void StartBG04_3(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_03");
-    t[bg_Save04_3] = t.spawn(slope);
+    t.bringOn(bg_Save04_3, slope, "BGM_n_03");
     t.spawn(firstWaves);
     t.pauseKinds();
   }

@@ -18,8 +18,7 @@ void StartBG05_1(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("BGM_n_05");
-    t[bg_Save05_1] = t.spawn(grove);
+    t.bringOn(bg_Save05_1, grove, "BGM_n_05");
     t.spawn(groveWaves);
   }
   if (t.due(bg2)) {
@@ -30,8 +29,7 @@ void StartBG05_1(Timeline& t) {
   if (t.due(bg3)) {
     t.animate(t[bg_Save05_1], "BgAni_ToEnd");
     t.camera(Framing::Boss);
-    t.music("bgm_one03");
-    t[bg_Save05_1_02] = t.spawn(wall);
+    t.bringOn(bg_Save05_1_02, wall, "bgm_one03");
     t.spawn(wallWaves);
   }
   if (t.due(bg4)) t.spawn(bearWaves);
@@ -51,8 +49,7 @@ void StartBG05_2(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("BGM_n_04");
-    t[bg_Save05_2] = t.spawn(street);
+    t.bringOn(bg_Save05_2, street, "BGM_n_04");
     t.spawnAfter(1, streetWaves);
   }
   if (t.due(bg2)) t.spawn(wheelWaves);

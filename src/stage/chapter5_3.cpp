@@ -12,11 +12,9 @@ using enum Slot;
 using enum Timer;
 
 void moveOn(Timeline& t, Slot from, Slot to, ObjectRef backdrop, std::string_view music) {
-  t.animate(t[from], "BgAni_ToEnd");
-  t.release(t[from]);
+  t.retire(t[from]);
   t.camera(Framing::Boss);
-  t.music(music);
-  t[to] = t.spawn(backdrop);
+  t.bringOn(to, backdrop, music);
 }
 
 }  // namespace
@@ -30,8 +28,7 @@ void StartBG05_3(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_one04");
-    t[bg_Save05_3] = t.spawn(canal);
+    t.bringOn(bg_Save05_3, canal, "bgm_one04");
     t.spawnAfter(1, canalWaves);
   }
   if (t.due(bg2)) moveOn(t, bg_Save05_3, bg_Save05_3_02, banyans, "bgm_one03");

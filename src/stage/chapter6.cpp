@@ -15,10 +15,8 @@ void StartBG06_1(Timeline& t) {
 
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("bgm_k2");
-    t[bg_Save06_1] = t.spawn(mine);
-    t.spawnAfter(5, shaftWaves);
-    t.spawnAfter(60, firedampWaves);
+    t.bringOn(bg_Save06_1, mine, "bgm_k2");
+    t.spawnAfter({{5, shaftWaves}, {60, firedampWaves}});
     t.pauseKinds();
   }
   if (t.due(bg2)) {
@@ -47,10 +45,8 @@ void StartBG06_2(Timeline& t) {
   t.superMonster("Monster/SupMonster_juxi");
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_04");
-    t[bg_Save06_1] = t.spawn(warren);
-    t.spawnAfter(5, warrenWaves);
-    t.spawnAfter(60, escort);
+    t.bringOn(bg_Save06_1, warren, "BGM_n_04");
+    t.spawnAfter({{5, warrenWaves}, {60, escort}});
     t.pauseKinds({2, 3});
   }
   if (t.due(bg2)) t[bg_Save06_2] = t.spawn(grotto);
@@ -58,8 +54,7 @@ void StartBG06_2(Timeline& t) {
   if (t.director.SupInitBgStop) return;
   if (t.due(bg3)) {
     t.camera(Framing::Boss);
-    t.music("BGM_n_08");
-    t[bg_Save06_3] = t.spawn(avenue);
+    t.bringOn(bg_Save06_3, avenue, "BGM_n_08");
     t.destroy(t[bg_Save06_2], 8);
     t.spawnAfter(60, court);
   }
@@ -73,19 +68,14 @@ void StartBG06_3(Timeline& t) {
   t.superMonster("Monster/SupMonster_hongtuzi");
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("bgm_k2");
-    t[bg_Save06_1] = t.spawn(roots);
+    t.bringOn(bg_Save06_1, roots, "bgm_k2");
     t.spawnAfter(5, rootWaves);
   }
 
   if (t.director.SupInitBgStop) return;
-  if (t.due(bg2)) {
-    t.music("BGM_n_08");
-    t[bg_Save06_2] = t.spawn(toadstools);
-  }
+  if (t.due(bg2)) t.bringOn(bg_Save06_2, toadstools, "BGM_n_08");
   if (t.due(bg3)) {
-    t.music("BGM_n_07");
-    t[bg_Save06_3] = t.spawn(larder);
+    t.bringOn(bg_Save06_3, larder, "BGM_n_07");
     t.spawnAfter(60, den);
   }
 }

@@ -14,16 +14,10 @@ void StartBG07_1(Timeline& t) {
       t.warm("BG/N_BG07_1", "BG/N_BG07_1_Trap01", "BG/N_BG07_1_Trap02", "BG/N_BG07_1_Trap03", "BG/N_BG07_1_Trap04");
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_06");
-    t[bg_Save07_1] = t.spawn(lagoon);
-    t.spawnAfter(5, leapers);
-    t.spawnAfter(60, shallows);
-    t.spawnAfter(115, goldfish);
+    t.bringOn(bg_Save07_1, lagoon, "BGM_n_06");
+    t.spawnAfter({{5, leapers}, {60, shallows}, {115, goldfish}});
   }
-  if (t.due(bg2)) {
-    t.music("BGM_n_08");
-    t[bg_Save07_2] = t.spawn(gate);
-  }
+  if (t.due(bg2)) t.bringOn(bg_Save07_2, gate, "BGM_n_08");
   if (t.due(bg3)) t.animate(t[bg_Save07_1], "BgAni_1To2", false);
 }
 
@@ -33,18 +27,12 @@ void StartBG07_2(Timeline& t) {
       t.warm("BG/N_BG07_2", "BG/N_BG07_2_Trap01", "BG/N_BG07_2_Trap02", "BG/N_BG07_2_Trap03", "BG/N_BG07_2_Trap04");
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_06");
-    t[bg_Save07_1] = t.spawn(reef);
-    t.spawnAfter(5, reefWaves);
-    t.spawnAfter(90, boneWaves);
+    t.bringOn(bg_Save07_1, reef, "BGM_n_06");
+    t.spawnAfter({{5, reefWaves}, {90, boneWaves}});
   }
-  if (t.due(bg2)) {
-    t.music("BGM_n_07");
-    t[bg_Save07_2] = t.spawn(currents);
-  }
+  if (t.due(bg2)) t.bringOn(bg_Save07_2, currents, "BGM_n_07");
   if (t.due(bg3)) {
-    t.music("BGM_n_06");
-    t[bg_Save07_3] = t.spawn(wreckWaves);
+    t.bringOn(bg_Save07_3, wreckWaves, "BGM_n_06");
     t.animateAfter(90, t[bg_Save07_1], "BgAni_ToEnd");
   }
 }
@@ -55,20 +43,16 @@ void StartBG07_3(Timeline& t) {
       t.warm("BG/N_BG07_3", "BG/N_BG07_3_Trap01", "BG/N_BG07_3_Trap02", "BG/N_BG07_3_Trap03", "BG/N_BG07_3_Trap04");
   if (t.due(bg1)) {
     t.camera(Framing::Stage);
-    t.music("bgm_k2");
-    t[bg_Save07_1] = t.spawn(deep);
-    t.spawnAfter(5, firstWaves);
-    t.spawnAfter(65, bloom);
+    t.bringOn(bg_Save07_1, deep, "bgm_k2");
+    t.spawnAfter({{5, firstWaves}, {65, bloom}});
   }
   if (t.due(bg2)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_08");
-    t[bg_Save07_2] = t.spawn(eels);
+    t.bringOn(bg_Save07_2, eels, "BGM_n_08");
   }
   if (t.due(bg3)) {
     t.camera(Framing::Stage);
-    t.music("BGM_n_08");
-    t[bg_Save07_3] = t.spawn(squids);
+    t.bringOn(bg_Save07_3, squids, "BGM_n_08");
     t.animateAfter(90, t[bg_Save07_1], "BgAni_ToEnd");
   }
 }

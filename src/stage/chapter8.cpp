@@ -15,21 +15,18 @@ void StartBG08_1(Timeline& t) {
   if (t.superMonster("Monster/SupMonster_bianfu")) t.camera(Framing::Boss);
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("bgm_k2");
-    t[bg_Save08_1] = t.spawn(stairs);
+    t.bringOn(bg_Save08_1, stairs, "bgm_k2");
     t.spawnAfter(3, sentries);
   }
   if (t.due(bg2)) {
     t.camera(Framing::Boss);
-    t.music("bgm_k2");
-    t[bg_Save08_2] = t.spawn(rockets);
+    t.bringOn(bg_Save08_2, rockets, "bgm_k2");
   }
   if (t.director.SupInitBgStop) return;
   if (t.due(bg3)) {
     t.camera(Framing::Boss);
-    t.music("BGM_n_08");
     t.destroy(t[bg_Save08_2], 4);
-    t[bg_Save08_3] = t.spawn(guard);
+    t.bringOn(bg_Save08_3, guard, "BGM_n_08");
     t.spawnAfter(58, lastFlight);
     t.animateAfter(85, t[bg_Save08_1], "BgAni_1To2");
   }
@@ -41,23 +38,18 @@ void StartBG08_2(Timeline& t) {
              "BG/N_BG08_2_Trap05", "BG/N_BG08_2_Trap06");
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("BGM_n_01");
-    t[bg_Save08_1] = t.spawn(hall);
-    t.spawnAfter(5, kitchens);
-    t.spawnAfter(60, cooks);
+    t.bringOn(bg_Save08_1, hall, "BGM_n_01");
+    t.spawnAfter({{5, kitchens}, {60, cooks}});
   }
   if (!t.dead(boss8_2death)) return;
   if (t.due(bg2)) {
     t.camera(Framing::Boss);
-    t.music("bgm_k2");
-    t[bg_Save08_2] = t.spawn(paws);
-    t.spawnAfter(50, firstAid);
-    t.spawnAfter(100, secondAid);
+    t.bringOn(bg_Save08_2, paws, "bgm_k2");
+    t.spawnAfter({{50, firstAid}, {100, secondAid}});
   }
   if (t.due(bg3)) {
     t.camera(Framing::Boss);
-    t.music("bgm_boss01_2");
-    t[bg_Save08_3] = t.spawn(lanterns);
+    t.bringOn(bg_Save08_3, lanterns, "bgm_boss01_2");
     t.animateAfter(17, t[bg_Save08_1], "BgAni_1To2");
   }
 }

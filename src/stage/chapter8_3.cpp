@@ -3,18 +3,10 @@
 #include "stage/chapters.h"
 
 namespace lark {
-namespace {
 
 using enum BossFlag;
 using enum Slot;
 using enum Timer;
-
-void leaveBehind(Timeline& t, Slot piece) {
-  t.animate(t[piece], "BgAni_ToEnd");
-  t.release(t[piece]);
-}
-
-}  // namespace
 
 // Tiger's Feast
 void StartBG08_3(Timeline& t) {
@@ -23,8 +15,7 @@ void StartBG08_3(Timeline& t) {
              "BG/N_BG08_3_Trap03", "BG/N_BG08_3_4", "BG/N_BG08_3_5", "BG/N_BG08_3_Trap04");
   if (t.due(bg1)) {
     t.camera(Framing::Boss);
-    t.music("bgm_one01");
-    t[bg_Save08_3] = t.spawn(gallery);
+    t.bringOn(bg_Save08_3, gallery, "bgm_one01");
     t.spawnAfter(5, galleryWaves);
   }
 
@@ -32,18 +23,16 @@ void StartBG08_3(Timeline& t) {
   if (t.due(bg2)) {
     t.release(t[bg_Save08_3]);
     t.camera(Framing::Boss);
-    t.music("BGM_n_08");
-    t[bg_Save08_3_02] = t.spawn(roofs);
+    t.bringOn(bg_Save08_3_02, roofs, "BGM_n_08");
     t[bg_Save08_3_03] = t.spawn(roofWaves);
   }
 
   if (!t.dead(boss8_3_3death)) return;
   if (t.due(bg3)) {
-    leaveBehind(t, bg_Save08_3_02);
-    leaveBehind(t, bg_Save08_3_03);
+    t.retire(t[bg_Save08_3_02]);
+    t.retire(t[bg_Save08_3_03]);
     t.camera(Framing::Boss);
-    t.music("BGM_n_05");
-    t[bg_Save08_3_04] = t.spawn(larder);
+    t.bringOn(bg_Save08_3_04, larder, "BGM_n_05");
     t.spawnAfter(1, larderWaves);
   }
   if (t.due(bg4)) {
@@ -54,10 +43,9 @@ void StartBG08_3(Timeline& t) {
 
   if (!t.dead(boss8_3_4death)) return;
   if (t.due(bg5)) {
-    leaveBehind(t, bg_Save08_3_05);
+    t.retire(t[bg_Save08_3_05]);
     t.camera(Framing::Wide);
-    t.music("bgm_boss2");
-    t[bg_Save08_3_06] = t.spawn(table);
+    t.bringOn(bg_Save08_3_06, table, "bgm_boss2");
     t.spawnAfter(1, tableWaves);
   }
 }

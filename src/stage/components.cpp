@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "stage/arrival.h"
+#include "stage/backdrop.h"
 #include "stage/bg_unit.h"
 #include "stage/formation.h"
 #include "stage/group_unit.h"

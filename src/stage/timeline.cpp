@@ -75,6 +75,15 @@ void Timeline::spawnAfter(float seconds, ObjectRef piece) {
   director.startSequence(director.WaitTime_Trap(seconds, piece));
 }
 
+void Timeline::spawnAfter(std::initializer_list<Later> pieces) {
+  for (const Later& later : pieces) spawnAfter(later.seconds, later.piece);
+}
+
+void Timeline::bringOn(Slot slot, ObjectRef piece, std::string_view music) {
+  Timeline::music(music);
+  director[slot] = spawn(piece);
+}
+
 void Timeline::camera(Framing framing) { CameraShake::IScam_atk(framing); }
 
 void Timeline::music(std::string_view name) { Sound::PlayMusicByName(name); }
@@ -103,6 +112,11 @@ void Timeline::destroy(ObjectRef piece, float afterSeconds) {
 
 void Timeline::release(ObjectRef piece) {
   if (auto* removal = partOf<Deleteme>(piece)) removal->CanDelete = true;
+}
+
+void Timeline::retire(ObjectRef piece) {
+  animate(piece, "BgAni_ToEnd");
+  release(piece);
 }
 
 void Timeline::setFree(ObjectRef piece) {

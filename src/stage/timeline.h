@@ -57,9 +57,18 @@ class Timeline {
 
   // --- What
 
+  // A piece that comes on its own clock, counted from the step that sends it.
+  struct Later {
+    float seconds;
+    ObjectRef piece;
+  };
+
   ObjectRef& operator[](Slot slot) { return director[slot]; }
   ObjectRef spawn(ObjectRef piece);
   void spawnAfter(float seconds, ObjectRef piece);
+  void spawnAfter(std::initializer_list<Later> pieces);
+  // The piece comes to stay in the slot, and the music changes with it.
+  void bringOn(Slot slot, ObjectRef piece, std::string_view music);
   static void camera(Framing framing);
   static void music(std::string_view name);
   void soundAfter(float seconds, std::string name);
@@ -73,6 +82,8 @@ class Timeline {
   static void destroy(ObjectRef piece, float afterSeconds = 0);
   // Starts the countdown of its `Deleteme`.
   static void release(ObjectRef piece);
+  // It plays "BgAni_ToEnd" and is released.
+  static void retire(ObjectRef piece);
   // Starts the countdown of its `BgRun`.
   static void setFree(ObjectRef piece);
   static void stop(ObjectRef piece);

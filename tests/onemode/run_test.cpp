@@ -12,8 +12,8 @@
 #include "onemode/one_select.h"
 #include "platform/scene/scene.h"
 #include "playtest/play_stage.h"
+#include "stage/backdrop.h"
 #include "stage/bg_unit.h"
-#include "stage/scenery.h"
 
 namespace lark {
 namespace {

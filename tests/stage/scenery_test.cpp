@@ -3,6 +3,7 @@
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "platform/assets/templates.h"
+#include "stage/backdrop.h"
 #include "stage/bg_unit.h"
 #include "test_game.h"
 
@@ -35,6 +36,20 @@ TEST(BgRun, FollowsEachKindOfPathAndWaitsWhileTheStageIsHeld) {
          run.segments = {{{0, {1, 0, 0}}, {3, {0, 1, 0}}, {0, {9, 9, 0}}, {5, {9, 9, 0}}}};
        },
        {3, 5}},
+      {"on, back for its last 6 s, then still; its clock runs while held",
+       [](BgRun& run) {
+         run.stopTime = run.IsBg2_3 = true;
+         run.Stoptime = 10;
+         run.speed_y = 0;
+       },
+       {6, 0}},
+      {"segments that stop for good after 6 s in which the stage was not held",
+       [](BgRun& run) {
+         run.MoveNormal = run.stopTime = true;
+         run.Stoptime = 6;
+         run.segments = {{{0, {1, 0, 0}}}};
+       },
+       {6, 0}},
   };
   TestGame play;
   play.startEmptyStage(4);

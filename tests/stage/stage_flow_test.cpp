@@ -72,6 +72,77 @@ TEST(Timeline, LeavesNothingBehindAndStartsAgainFromTheTop) {
   EXPECT_TRUE(director()[Slot::bg_Save01_1]);
 }
 
+TEST(Timeline, AHeldStageStopsOnlyTheStepsThatItsChapterPutsBehindTheHold) {
+  struct Case {
+    int stage;
+    Slot early, late;  // Brought on by the second and the third timer.
+    bool earlyComesWhileHeld, lateComesWhileHeld;
+    std::optional<BossFlag> opened;
+  };
+  const Case cases[] = {
+      {9, Slot::bg_Save03_2, Slot::bg_Save03_3, false, true, BossFlag::boss3_2death},
+      {17, Slot::bg_Save06_2, Slot::bg_Save06_3, true, false},
+      {21, Slot::bg_Save07_2, Slot::bg_Save07_3, true, true},
+      {22, Slot::bg_Save08_2, Slot::bg_Save08_3, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+    TestGame play;
+    startUnharmed(play, c.stage);
+    BGUnit::StageTimers& timers = director().timers[c.stage];
+    for (float second = 1; Countdown & timer : timers.steps) timer.left = second++;
+    timers.superMonster.left = 1e9;
+    if (c.opened) director().bossDeaths[*c.opened] = true;
+    director().holdStage(true);
+    play.wait(5);
+    EXPECT_EQ(bool(director()[c.early]), c.earlyComesWhileHeld);
+    EXPECT_EQ(bool(director()[c.late]), c.lateComesWhileHeld);
+    director().holdStage(false);
+    play.wait(4);
+    EXPECT_TRUE(director()[c.early] && director()[c.late]);
+  }
+}
+
+TEST(UnitManager, WaitsItsDelayAndThenBringsEachKindAtItsOwnInterval) {
+  TestGame play;
+  play.startEmptyStage(3);
+  heroine().protectFor(1000);
+  UnitManager& spawner = *game().unitManager;
+  UnitManager::StageIntervals& stage = spawner.intervals[3];
+  stage.delay.backup = 10;
+  stage.kinds[0].backup = 0;  // It has no template, so nothing brings it on.
+  stage.kinds[1].backup = 3;
+  stage.kinds[2].backup = 5;
+  spawner.DeletPool();
+  spawner.Init();
+  spawner.Begin();
+  spawner.Begin();  // Replaces the first: the stage is not spawned twice over.
+
+  const char* const kinds[] = {"Monster/monster_maotuan", "Monster/monster_shangbanzumaotouying",
+                               "Monster/monster_paochamaotouying"};
+  std::array<int, 3> before{};
+  for (int i = 0; i < 3; ++i) before[i] = spawnsOf(play, kinds[i]);
+  struct Moment {
+    double second;
+    std::array<int, 3> spawned;
+  };
+  // Owls every 3 s from 13 s; the tea owl at 15 s, at 16.2 s when it is called early, then every 5 s again.
+  const Moment moments[] = {{9.9, {0, 0, 0}},  {13.2, {0, 1, 0}}, {15.2, {0, 1, 1}}, {16.7, {0, 2, 2}},
+                            {21.0, {0, 3, 2}}, {21.4, {0, 3, 3}}, {26.8, {0, 5, 4}}};
+  double now = 0;
+  for (const Moment& moment : moments) {
+    play.wait(moment.second - now);
+    now = moment.second;
+    if (now == 15.2) {
+      spawner.setCountdown(1, 1);
+      spawner.setCountdown(3, 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(spawnsOf(play, kinds[i]) - before[i], moment.spawned[i]) << kinds[i] << " at " << now << " s";
+    }
+  }
+}
+
 TEST(UnitManager, GoesBackToItsIntervalEvenAfterItsWarmUpCopyIsDestroyed) {
   TestGame play;
   startUnharmed(play, 2);
@@ -85,6 +156,38 @@ TEST(UnitManager, GoesBackToItsIntervalEvenAfterItsWarmUpCopyIsDestroyed) {
   EXPECT_EQ(spawner.object().children().size(), 0u);
   play.wait(0.4);
   EXPECT_EQ(spawner.object().children().size(), 1u);
+}
+
+TEST(GroupUnit, BringsEachFormationOfTheStageOnceAtItsSecond) {
+  struct Case {
+    int stage;
+    std::vector<double> seconds;
+  };
+  const Case cases[] = {
+      {1, {8, 11, 14, 17, 20, 23, 26, 29, 33, 38, 42, 46}},  // Without the lesson.
+      {5, {5, 53, 55}},
+      {16, {5}},  // The later chapters have one formation, not from the pool.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+    TestGame play;
+    startUnharmed(play, c.stage);
+    const auto formations = [&] {
+      return std::ranges::count_if(play.events.all(EventKind::spawn),
+                                   [](const std::string& path) { return path.starts_with("Group/"); });
+    };
+    const auto warmed = formations();
+    double now = 0;
+    for (std::size_t i = 0; i < c.seconds.size(); ++i) {
+      for (const double moment : {c.seconds[i] - 0.2, c.seconds[i] + 0.2}) {
+        play.wait(moment - now);
+        now = moment;
+        EXPECT_EQ(formations() - warmed, i + (moment > c.seconds[i])) << "at " << moment << " s";
+      }
+    }
+    play.wait(10);
+    EXPECT_EQ(formations() - warmed, std::ssize(c.seconds));
+  }
 }
 
 TEST(Formation, ReturnsOnlyTheMonstersThatAreStillItsOwn) {
