@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "hero/player.h"
 #include "hero/shot_motion.h"
+#include "hero/waft.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -75,37 +76,16 @@ void BOSS_Whirl(Element_Monster& shot, float dt) {
   if (shot.OnlyTimeDel) despawnAfter(shot.carrier(), kTimedLife);
 }
 
-// A floating shot starts a waft in every step. Each nudges it at once and again later, and their sum is its path.
-struct Waft {
-  float rise, turn;
-  float wait;
-  float laterRise, laterTurn;
-};
-
+// A floating shot rises first and then sinks, or the other way about.
 constexpr Waft FloatPlay_yy1_1{0.3f, -20, 2, 0.35f, -20};
 constexpr Waft FloatPlay_yy1_2{-0.35f, 0, 3.1f, -0.3f, -40};
 constexpr Waft FloatPlay_yy2_1{-0.35f, 15, 2.1f, -0.3f, 15};
 constexpr Waft FloatPlay_yy2_2{0.37f, 15, 2.5f, 0.38f, 15};
 
-void nudge(Element_Monster& shot, Vec2 velocity, float turn, float dt) {
-  shot.object().moveBy(Vec3{velocity, 0} * dt);
-  if (shot.FloatPlay_IsRotate) shot.object().turnBy(turn * dt);
-}
-
-Sequence playWaft(Element_Monster& shot, Waft waft, bool firstPhase) {
-  const float step = frameTime();  // Also for the later nudge: it falls in a frame, but there is one for each step.
-  nudge(shot, {-shot.speed, waft.rise}, waft.turn, step);
-  co_await Wait{waft.wait};
-  nudge(shot, {-shot.speed / 2, waft.laterRise}, waft.laterTurn, step);
-  co_await Wait{1};
-  shot.isfloating = !firstPhase;
-  shot.isfloating2 = firstPhase;
-}
-
 void FloatPlay(Element_Monster& shot, float) {
   const bool risesFirst = shot.FloatplayNum >= 5;
-  if (shot.isfloating) shot.startSequence(playWaft(shot, risesFirst ? FloatPlay_yy1_1 : FloatPlay_yy2_1, true));
-  if (shot.isfloating2) shot.startSequence(playWaft(shot, risesFirst ? FloatPlay_yy1_2 : FloatPlay_yy2_2, false));
+  if (shot.isfloating) shot.startSequence(waft(shot, risesFirst ? FloatPlay_yy1_1 : FloatPlay_yy2_1, true));
+  if (shot.isfloating2) shot.startSequence(waft(shot, risesFirst ? FloatPlay_yy1_2 : FloatPlay_yy2_2, false));
 }
 
 void ToHeroRotation(Element_Monster& shot) {

@@ -1,4 +1,5 @@
 #include "hero/player.h"
+#include "hero/waft.h"
 #include "monsters/enemy.h"
 #include "platform/physics/body.h"
 #include "platform/script.h"
@@ -8,30 +9,11 @@ namespace {
 
 constexpr Vec3 kLeft{-1, 0, 0};
 
-// A floater starts a waft in every step. Each nudges it at once and again later, and their sum is its path.
-struct Waft {
-  float rise, turn;
-  float wait;
-  float laterRise, laterTurn;
-};
-
+// A floater bobs more gently than a floating shot.
 constexpr Waft FloatPlay_yy1_1{0.1f, -20, 2, 0.15f, -20};
 constexpr Waft FloatPlay_yy1_2{-0.15f, 0, 3.1f, -0.1f, -40};
 constexpr Waft FloatPlay_yy2_1{-0.15f, 15, 2.1f, -0.1f, 15};
 constexpr Waft FloatPlay_yy2_2{0.17f, 15, 2.5f, 0.08f, 15};
-
-Sequence waft(Enemy& monster, Waft path, bool firstPhase, float dt) {
-  const auto nudge = [&](float speed, float rise, float turn) {
-    monster.object().moveBy(Vec3{-speed, rise, 0} * dt);
-    if (monster.FloatPlay_IsRotate) monster.object().turnBy(turn * dt);
-  };
-  nudge(monster.speed, path.rise, path.turn);
-  co_await Wait{path.wait};
-  nudge(monster.speed / 2, path.laterRise, path.laterTurn);
-  co_await Wait{1};
-  monster.isfloating = !firstPhase;
-  monster.isfloating2 = firstPhase;
-}
 
 struct Growth {
   float shareOfHp, scale;
@@ -65,8 +47,8 @@ void Enemy::RunPlay() {
 
 void Enemy::FloatPlay() {
   const bool risesFirst = FloatplayNum >= 5;
-  if (isfloating) startSequence(waft(*this, risesFirst ? FloatPlay_yy1_1 : FloatPlay_yy2_1, true, frameTime()));
-  if (isfloating2) startSequence(waft(*this, risesFirst ? FloatPlay_yy1_2 : FloatPlay_yy2_2, false, frameTime()));
+  if (isfloating) startSequence(waft(*this, risesFirst ? FloatPlay_yy1_1 : FloatPlay_yy2_1, true));
+  if (isfloating2) startSequence(waft(*this, risesFirst ? FloatPlay_yy1_2 : FloatPlay_yy2_2, false));
 }
 
 void Enemy::FlyToHeroPlay() {

@@ -121,6 +121,22 @@ TEST(ShotFlight, AimedAndHomingShotsReachTheHeroine) {
   }
 }
 
+TEST(ShotFlight, AFloatingShotDriftsLeftRisingThenSinkingOrTheOtherWayAbout) {
+  EmptySky sky;
+  for (const auto& [draw, rise] : {std::pair{9.f, 1.f}, {0.f, -1.f}}) {
+    SCOPED_TRACE(draw);
+    Object& ring = sky.fire("Shot/floating", {2, 0});
+    ring.get<Element_Monster>().FloatplayNum = draw;
+    sky.wait(3);
+    const Vec3 turning = ring.position();
+    EXPECT_GT(turning.y * rise, 1);
+    sky.wait(4);
+    EXPECT_LT((ring.position().y - turning.y) * rise, -0.5);
+    EXPECT_LT(ring.position().x, turning.x - 2);
+    despawn(ring);
+  }
+}
+
 TEST(ShotFlight, LaunchersFireTheirPatterns) {
   struct Case {
     const char *launcher, *shot;
