@@ -44,8 +44,4 @@ void BattleButtonPosition::UpdateBtns() {
   }
 }
 
-void EditionOnly::describe(Schema& s) { FIELDS(s, touch); }
-
-void EditionOnly::onStart() { object().setActive(touch == isTouchEdition(game().gametype)); }
-
 }  // namespace lark

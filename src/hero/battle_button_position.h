@@ -34,12 +34,4 @@ class BattleButtonPosition : public Component {
   std::array<Layout, kTouchLayoutCount> touchLayouts_;
 };
 
-// Keeps its object to the touch editions, or out of them.
-struct EditionOnly : Component {
-  bool touch = false;
-
-  void describe(Schema& s) override;
-  void onStart() override;
-};
-
 }  // namespace lark

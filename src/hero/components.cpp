@@ -3,6 +3,7 @@
 #include "hero/auto_fire.h"
 #include "hero/battle_button_position.h"
 #include "hero/be_careful.h"
+#include "hero/edition_only.h"
 #include "hero/element.h"
 #include "hero/element_monster.h"
 #include "hero/hp_ui.h"

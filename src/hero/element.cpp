@@ -164,6 +164,8 @@ void Element::describe(Schema& s) {
   for (const Flight& flight : kFlights) s.method(flight.name, flight.step);
 }
 
+bool isDue(float timer, ObjectRef shot) { return timer > 1 / shot->get<Element>().fireRate; }
+
 Object& Element::carrier() const { return baba ? *baba : object(); }
 
 void Element::onEnable() {

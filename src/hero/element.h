@@ -58,4 +58,7 @@ class Element : public Component {
   Object& carrier() const;
 };
 
+// Whether a gun whose timer reads `timer` may fire `shot` again: its interval is the template's own.
+bool isDue(float timer, ObjectRef shot);
+
 }  // namespace lark

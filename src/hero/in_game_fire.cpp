@@ -18,10 +18,6 @@ constexpr Weapon kFiringOrder[] = {Weapon::Bullet01, Weapon::Bullet02, Weapon::B
 
 enum class Flash { None, AtMuzzle };
 
-bool isProp(Weapon weapon) { return weapon >= Weapon::Bullet05; }
-
-bool isDue(float timer, ObjectRef shot) { return timer > 1 / shot->get<Element>().fireRate; }
-
 void shootFrom(ObjectRef muzzle, ObjectRef shot, Flash flash) {
   spawnAt(shot, muzzle);
   const ObjectRef effect = shot->get<Element>().FireEffect;
@@ -55,7 +51,7 @@ void swing(Player& player) {
 }
 
 void fireProp(InGame& slots, Player& player, Weapon weapon) {
-  const Player::Shot& twins = player.propShots.at(rowOf(weapon) - rowOf(Weapon::Bullet05));
+  const Player::Shot& twins = player.propShots.at(slotOf(weapon));
   const ObjectRef shot = player.IsSupre && weapon != Weapon::Bullet09 ? twins.super : twins.plain;
   player.select(weapon);
   if (!isDue(player.fireTimer, shot)) return;
@@ -91,7 +87,7 @@ void InGame::fire(Weapon weapon) {
     swing(player);
   } else if (isMainWeapon(weapon)) {
     fireSecond(player, weapon);
-  } else if (isProp(weapon)) {
+  } else if (isPropWeapon(weapon)) {
     fireProp(*this, player, weapon);
   }
 }
@@ -128,7 +124,7 @@ void InGame::fireHeldWeapons() {
   if (Bullet_Fireing) Bullet_fire();
   for (const Weapon weapon : kFiringOrder) {
     if (weaponHeld[rowOf(weapon)]) fire(weapon);
-    if (isProp(weapon) && Bullet_Prop_Number <= 0) release(weapon);
+    if (isPropWeapon(weapon) && Bullet_Prop_Number <= 0) release(weapon);
   }
 }
 
@@ -136,8 +132,8 @@ void InGame::lightHeldWeapons() {
   for (const Weapon weapon : kFiringOrder) {
     const int row = rowOf(weapon);
     const bool held = weaponHeld[row];
-    if (isProp(weapon)) {
-      light(propIcons[row - rowOf(Weapon::Bullet05)], held);
+    if (isPropWeapon(weapon)) {
+      light(propIcons[slotOf(weapon)], held);
     } else {
       const bool heldAsMain = Bullet_Fireing && weapon == Bullet01Num;
       light(mainIcons[row], heldAsMain || held);

@@ -66,7 +66,7 @@ void Pet::fireGuns(float dt) {
 }
 
 bool Pet::fireIfDue(ObjectRef shot, float& timer) {
-  if (timer <= 1 / shot->get<Element>().fireRate) return false;
+  if (!isDue(timer, shot)) return false;
   spawnAt(shot, thefire);
   timer = 0;
   return true;

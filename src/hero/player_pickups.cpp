@@ -12,22 +12,18 @@
 namespace lark {
 namespace {
 
-bool isMain(Weapon weapon) {
-  return weapon == Weapon::Bullet01 || weapon == Weapon::Bullet02 || weapon == Weapon::Bullet04;
-}
-
 // The place of a kind in the run of kinds that begins with `first`, counted from 1.
 int numberFrom(SIDE_PORP first, SIDE_PORP kind) { return static_cast<int>(kind) - static_cast<int>(first) + 1; }
 
 void gainAttribute(Player& player, int attribute) {
-  if (isMain(hud().Bullet01Num)) player.mainWeapon(hud().Bullet01Num).attribute = attribute;
+  if (isMainWeapon(hud().Bullet01Num)) player.mainWeapon(hud().Bullet01Num).attribute = attribute;
   hud().StartBulletSX = true;
 }
 
 // The point that completes a level also counts toward the next.
 void gainExperience(Player& player) {
   const Weapon weapon = hud().Bullet01Num;
-  if (!isMain(weapon)) return;
+  if (!isMainWeapon(weapon)) return;
   int& experience = player.mainWeapon(weapon).experience;
   while (const std::optional<int> needed = player.levels.nextPrice(upgradeOf(weapon))) {
     player.Bullet01_BarStart = true;

@@ -15,8 +15,6 @@ constexpr int kMeleeIndicator = 3;
 constexpr const char* kAttackPoses[] = {"Attack01", "Attack02", "Attack04"};
 constexpr const char* kSwingPoses[] = {"Attack03_1", "Attack03_2", "Attack03_3", "Attack03_4", "Attack03_5"};
 
-bool isDue(float timer, ObjectRef shot) { return timer > 1 / shot->get<Element>().fireRate; }
-
 }  // namespace
 
 Player::MainWeapon& Player::mainWeapon(Weapon weapon) { return mainWeapons.at(slotOf(weapon)); }
