@@ -88,7 +88,12 @@ void Player::onStep(float /*dt*/) {
 
 void Player::FlyPlayMove() { steer(*this, {input().axis("Move Horizontal"), input().axis("Move Vertical")}); }
 
-void Player::FlyPlayMoveTouch() { steer(*this, {input().touchAxis("Horizontal"), input().touchAxis("Vertical")}); }
+// A tablet may have a controller or a keyboard too, and its buttons already fire and cast.
+void Player::FlyPlayMoveTouch() {
+  const Vec2 touch{input().touchAxis("Horizontal"), input().touchAxis("Vertical")};
+  const Vec2 mapped{input().axis("Move Horizontal"), input().axis("Move Vertical")};
+  steer(*this, glm::clamp(touch + mapped, Vec2{-1}, Vec2{1}));
+}
 
 void Player::FlyPlay() {
   setRunning(*this, false);

@@ -11,12 +11,13 @@ namespace {
 
 constexpr float kTwoSteps = 0.125f;
 
-TEST(Flight, HasOneSpeedAtAnyFrameRateByKeyOrStick) {
+TEST(Flight, HasOneSpeedAtAnyFrameRateByKeyOrStickInEveryEdition) {
   for (const InputDevice device : kKeyboardAndController) {
-    for (const int fps : {30, 60, 300}) {
-      SCOPED_TRACE(fps);
+    for (const auto& [fps, edition] : {std::pair{30, "PC"}, {60, "Android"}, {300, "PC"}, {300, "Ios"}}) {
+      SCOPED_TRACE(testing::Message() << fps << " fps, " << edition);
       HeadlessOptions options;
       options.fps = fps;
+      options.edition = edition;
       TestFlight play(device, options);
       const Vec3 start = play.position();
       play.holdFor(kRight, 1);
