@@ -27,6 +27,32 @@ Scene/start:
   EXPECT_LT(tabs.b01_text->tint.g, 0.1f);
 }
 
+TEST(IconCycle, ShowsEachIconForASecondInTurnUnlessOneIsMissing) {
+  for (const bool complete : {true, false}) {
+    TestWorld world(std::string(R"(
+Scene/start:
+  children:
+    badge:
+      Prop_A_a: {A_a1: one, A_a2: two, A_a3: three)") +
+                        (complete ? ", A_a4: four}" : "}") + R"(
+      children: {one: {}, two: {}, three: {}, four: {}})",
+                    addHeroComponents);
+    const auto shown = [&] {
+      std::string names;
+      for (const char* icon : {"one", "two", "three", "four"}) {
+        if (world[std::string("badge/") + icon].isActiveSelf()) names += icon[0];
+      }
+      return names;
+    };
+    std::string seen;
+    for (int second = 0; second < 5; ++second) {
+      world.run(second == 0 ? 0.5f : 1);
+      seen += shown() + " ";
+    }
+    EXPECT_EQ(seen, complete ? "o t t f o " : "ottf ottf ottf ottf ottf ") << complete;
+  }
+}
+
 TEST(BloodImage, IsCroppedToTheValueOfItsGrandparentsSlider) {
   TestWorld world(
       "Scene/start: {children: {bar: {Slider: {value: 0.25}, children: {area: {children: {fill: "
