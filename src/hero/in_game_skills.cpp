@@ -99,6 +99,8 @@ void InGame::rearmSkill04() { skillReady[rowOf(Skill::Skill04)] = true; }
 
 void InGame::StartSuper() {
   Player& player = heroine();
+  // The super button stays up while she is down, and may be tapped twice in a frame.
+  if (player.death || player.IsSupre) return;
   player.IsSupre = true;
   player.Super();
   startSequence(showFor(Button_super_effect, kSuperFlashTime));

@@ -139,6 +139,21 @@ TEST(SuperButton, IsOfferedFromTenPointsAndStartsTheSuper) {
   EXPECT_FALSE(hud().Button_super->isActive());
 }
 
+TEST(SuperButton, IsNotSpentWhileSheIsDown) {
+  HudBattle play;
+  play.givePoints(10);
+  heroine().Die();
+  play.frame();
+  play.click("Button_super");
+  play.wait(1);
+  EXPECT_FALSE(heroine().IsSupre);
+  EXPECT_EQ(heroine().SkillPoint, 10);
+
+  play.wait(1.5);
+  play.click("Button_super");
+  EXPECT_TRUE(heroine().IsSupre);
+}
+
 TEST(AutoSwitches, FireThroughAPauseUntilTheTriggerIsUsed) {
   HudBattle play;
   play.click("auto_fire");
