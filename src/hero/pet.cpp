@@ -89,13 +89,12 @@ void Pet::Attack01() { ani->trigger("Attack01"); }
 
 void Pet::Attack02() { ani->trigger("Attack02"); }
 
-void Pet::Pet01_Out() {
-  heroine().Pet01_On = false;
-  startSequence(YinCang());
-}
+void Pet::Pet01_Out() { leave(heroine().Pet01_On); }
 
-void Pet::Pet02_Out() {
-  heroine().Pet02_On = false;
+void Pet::Pet02_Out() { leave(heroine().Pet02_On); }
+
+void Pet::leave(bool& out) {
+  out = false;
   startSequence(YinCang());
 }
 

@@ -45,6 +45,8 @@ class Pet : public Component {
   void fireGuns(float dt);
   bool fireIfDue(ObjectRef shot, float& timer);
   void follow(float dt);
+  // Clears the heroine's flag for it, and goes once it has played its farewell.
+  void leave(bool& out);
   Sequence YinCang();  // Yincang: hide.
 };
 
