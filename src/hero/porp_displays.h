@@ -12,9 +12,10 @@ namespace lark {
 // After half a second, flies to the HUD's slot for the prop weapon.
 struct Porp_Effect_Fly : Component {
   ObjectRef Bullet03_pos;
-  float age = 0;
+  float age = 0;  // Since it was last spawned.
 
   void describe(Schema& s) override;
+  void onEnable() override { age = 0; }
   void onStart() override;
   void onFrame(float dt) override;
 };
