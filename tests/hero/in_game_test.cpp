@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect.h"
 #include "stage/group_unit.h"
+#include "test_flight.h"
 #include "test_game.h"
 
 namespace lark {
@@ -291,6 +292,17 @@ TEST(Warnings, ComeAndGo) {
   play.wait(3);
   EXPECT_EQ(shownCount(hud().sideWarnings), 0);
   EXPECT_FALSE(hud().BeCareful->isActive() || heroine().object().findBelow("UI_Tips_Warning"));
+}
+
+TEST(Warnings, AMarkerInTheSceneryRaisesTheCautionOnceItIsInView) {
+  HudBattle play;
+  const ObjectRef ahead = TestFlight::place("BeCareful: {}", {12, 0});
+  play.wait(0.5);
+  EXPECT_TRUE(ahead && !hud().BeCareful->isActive());
+  ahead->setPosition(TestFlight::position() + Vec3{2, 0, 0});
+  play.wait(0.5);
+  EXPECT_FALSE(ahead);
+  EXPECT_TRUE(hud().BeCareful->isActive());
 }
 
 }  // namespace
