@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/captions.h"
 #include "platform/ui/focus.h"
+#include "platform/ui/rect.h"
 
 namespace lark {
 namespace {
@@ -83,6 +84,48 @@ TEST(Languages, AMissingVariantFallsBackToEnglish) {
   EXPECT_EQ(variantFor(variants, UILanguage::ja_JP).get(), &english);
   EXPECT_EQ(variantFor(variants, UILanguage::Unchosen).get(), &english);
   EXPECT_FALSE(variantFor(variants, static_cast<UILanguage>(8)));
+}
+
+// Whether every corner of `beneath` lies under the page or under its heading, so that none of it shows half.
+bool hides(const Object& page, const Object& heading, const Object& beneath) {
+  const Area box = areaOf(beneath);
+  const auto covered = [&](Vec3 point, const Object& cover) {
+    const Vec3 local = cover.toLocal(point);
+    return areaOf(cover).grown(Vec2{1}).contains({local.x, local.y});
+  };
+  for (const Vec2 corner : {box.min, box.max, Vec2{box.min.x, box.max.y}, Vec2{box.max.x, box.min.y}}) {
+    const Vec3 point = beneath.placement().point({corner, 0});
+    if (!covered(point, page) && !covered(point, heading)) return false;
+  }
+  return true;
+}
+
+TEST(Dialogs, APageOpenedOverAPanelHidesItHeadingAndAll) {
+  LevelSelect play;
+  play.startFirstStage();
+  play.press("Escape");
+  play.wait(0.3);
+  for (const auto& [opener, page] :
+       {std::pair{"PanelPush/volume", "volume_page"}, std::pair{"PanelPause_Joy", "Joy"}}) {
+    play.choose(opener);
+    play.wait(0.3);
+    for (const char* beneath : {"PanelPush", "PanelPush/heading"}) {
+      EXPECT_TRUE(hides(play[page], play[std::string(page) + "/heading"], play[beneath])) << page << " " << beneath;
+    }
+    play.press("Escape");
+    play.wait(0.3);
+  }
+
+  play.choose("Push_Tolevel");
+  play.wait(2.5);
+  game().TouchStartButton_LevelOne();
+  play.wait(0.5);
+  game().OpenLvStartPanel_One();
+  play.wait(0.5);
+  for (const char* beneath : {"PanelLevelOne/paper", "PanelLevelOne/heading"}) {
+    EXPECT_TRUE(hides(play["LvStartYesOrNo_panel_One"], play["LvStartYesOrNo_panel_One/heading"], play[beneath]))
+        << beneath;
+  }
 }
 
 TEST(LevelSelectScreen, OpensOneStageBeyondThoseWonAndMarksTheirDifficulties) {
