@@ -41,10 +41,10 @@ void showShots(const Change& change, std::span<const ObjectRef> shots, int level
   setText(change.next, top ? "满级" : shortestText(shots[level + 1]->get<Element>().*value));
 }
 
+// A friend without a grade shows a dash: a row of blanks read as a page that failed to draw.
 void showGrade(Ref<Label> label, int grade) {
   if (!label) return;
-  label->object().setActive(grade > 0);
-  label->text = numbered(isChinaEdition(game().gametype) ? "等级#" : "lv.#", grade);
+  label->text = grade > 0 ? numbered(isChinaEdition(game().gametype) ? "等级#" : "lv.#", grade) : "–";
 }
 
 }  // namespace

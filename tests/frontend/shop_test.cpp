@@ -79,8 +79,9 @@ TEST(Shop, PreviewsTheNextLevel) {
     std::string ware, row, now, next;
   };
   Shop play({{"SAVE_HpLevel", 1}, {"SAVE_SpLevel", 2}, {"SAVE_Skill04_level", 1}, {"SAVE_BulletLevel03", 1}});
-  for (const Case& c : {Case{"hp", "first", "3", "4"}, Case{"sp", "levels", "2", "3"}, Case{"sp", "first", "20", "25"},
-                        Case{"pets", "third", "lv.1", "lv.2"}, Case{"melee", "second", "5.5", "7"}}) {
+  for (const Case& c :
+       {Case{"hp", "first", "3", "4"}, Case{"sp", "levels", "2", "3"}, Case{"sp", "first", "20", "25"},
+        Case{"pets", "third", "lv.1", "lv.2"}, Case{"pets", "second", "–", "–"}, Case{"melee", "second", "5.5", "7"}}) {
     play.choose("ware_" + c.ware);
     EXPECT_EQ(play.text("page_" + c.ware + "/" + c.row + "/now"), c.now) << c.ware;
     EXPECT_EQ(play.text("page_" + c.ware + "/" + c.row + "/value"), c.next) << c.ware;
