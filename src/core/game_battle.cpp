@@ -55,6 +55,7 @@ void takeOff(Player& player) {
 Sequence StartGame_ie(Game& game) {
   co_await Wait{1};
   game.setStatus(Game::GAME_STATUS::InGame);
+  if (game.IsGameOver) game.PanelGameOver->show();  // She fell in the first moment, and must still be asked.
   setShown(game.UI_Xiaoyouzi, false);
 }
 
@@ -80,6 +81,9 @@ Sequence GAMEOVER_PLANE(Game& game) {
   heroine().Fire2_off();
   game.UpdateTouch(false);
   co_await Wait{0.9};
+  // Time stops soon, and a loading screen would then stay over the question.
+  game.PanelLoading->hide();
+  game.PanelReadGo->hide();
   game.PanelGameOver->show();
   game.IsGameOver = true;
   Sound::PlayAudioByName("se_lost");

@@ -3,14 +3,21 @@
 #include <filesystem>
 
 #include "bosses/body/enemy_boss.h"
+#include "bosses/brain/boss.h"
+#include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "core/save_data.h"
 #include "frontend/level_morvane.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
+#include "monsters/enemy.h"
+#include "onemode/bg_unit_one.h"
+#include "onemode/boss_unit_one.h"
+#include "onemode/one_select.h"
 #include "platform/system/bridge.h"
 #include "platform/ui/button.h"
 #include "scratch_folder.h"
+#include "stage/bg_unit.h"
 #include "test_game.h"
 
 namespace lark {
@@ -18,33 +25,73 @@ namespace {
 
 using Status = Game::GAME_STATUS;
 
-// The first that a cut-scene follows.
-constexpr int kStage = 3;
-
 bool clickIfOffered(TestGame& play, std::string_view button) {
   if (!play[button].get<Button>().isUsable()) return false;
   play.click(button);
   return true;
 }
 
-// --- What is under way
+BGUnit_One& backgrounds() { return *game().bgUnit->bgunit_one; }
+BossUnit_One& runBosses() { return *game().bossUnit->bossunit_one; }
 
-void win(TestGame& play) {
+bool anyDoorOpen() {
+  return std::ranges::any_of(routeDoors().doors, [](const ObjectRef& door) { return door->isActive(); });
+}
+
+// --- What is under way. Each starts in a battle that began four seconds ago at most.
+
+// What the last boss's body reports as it falls, whichever the stage.
+void lastBossFalls(TestGame& play) {
   play.wait(4);
-  reportStageWon(kStage);
+  const int stage = currentStage();
+  reportStageWon(stage);
+  game().FinalBoss_Dead = stage == kFirstEndingStage;
+  game().FinalBoss_Dead_2 = stage == kStoryStages;
   play.frame();
 }
 
-void winAndLeave(TestGame& play) {
-  win(play);
+void leaveTheClear(TestGame& play) {
+  lastBossFalls(play);
   play.wait(4);
   play.press("Return");
+}
+
+// She cheers for nine seconds before the ending's panel comes.
+void reachTheEnding(TestGame& play) {
+  lastBossFalls(play);
+  play.wait(9.5);
 }
 
 void loseLastLife(TestGame& play) {
   play.wait(4);
   heroine().Life = 1;
   heroine().Die();
+}
+
+void beatTheRival(TestGame& play) {
+  play.wait(4);
+  game().bossUnit->warmBosses[0]->get<Enemy>().Die();
+  play.frame();
+}
+
+void beatTheRunsBoss(TestGame& play) {
+  runBosses().BossInitTime = 60;
+  play.wait(0.1);
+  runBosses().BossSave->get<Boss>().body().Die();
+  play.frame();
+}
+
+// The third boss ends the opening, and the doors come two seconds later.
+void endTheOpening(TestGame& play) {
+  play.wait(4);
+  while (backgrounds().BgNum < 3) beatTheRunsBoss(play);
+  beatTheRunsBoss(play);
+}
+
+void flyIntoADoor(TestGame& play) {
+  endTheOpening(play);
+  play.wait(2.5);
+  heroine().object().setPosition(routeDoors().doors[0]->position());
 }
 
 struct Course {
@@ -54,11 +101,39 @@ struct Course {
   std::vector<double> moments;
 };
 
-const Course kCourses[] = {
+const Course kStartAndFall[] = {
     {"the start", [](TestGame&) {}, false, {0, 1.1, 2.5, 6}},
     {"her last fall", loseLastLife, false, {0.5, 0.95, 2}},
-    {"the clear", win, true, {0, 0.6, 1.4, 3}},
-    {"the cut-scene", winAndLeave, true, {0, 3}},
+};
+
+const Course kStoryCourses[] = {
+    kStartAndFall[0],
+    kStartAndFall[1],
+    {"the clear", lastBossFalls, true, {0, 0.6, 1.4, 3}},
+    {"the cut-scene", leaveTheClear, true, {0, 3}},
+};
+
+const Course kFirstEndingCourses[] = {
+    {"the clear", lastBossFalls, true, {0, 2.5, 6.5, 8.9}},
+    {"the ending", reachTheEnding, true, {0, 4, 8.8}},
+};
+
+const Course kSecondEndingCourses[] = {
+    {"the clear", lastBossFalls, true, {0, 6.5, 8.9}},
+    {"the ending", reachTheEnding, true, {0, 20, 43.8}},
+};
+
+const Course kRivalCourses[] = {
+    kStartAndFall[0],
+    kStartAndFall[1],
+    {"his fall", beatTheRival, true, {0, 0.6, 1.4, 3}},
+};
+
+const Course kRunCourses[] = {
+    kStartAndFall[0],
+    kStartAndFall[1],
+    {"the opening's last boss", endTheOpening, false, {0, 1, 2.05, 3}},
+    {"the choice of a door", flyIntoADoor, false, {0.5, 1.95, 2.1}},
 };
 
 // --- What cuts in
@@ -96,28 +171,45 @@ const Interruption kInterruptions[] = {
     {"giving up", [](TestGame& play) { answerGameOver(play, "GameOver_Tolevel"); }},
 };
 
-// --- Going on, with nothing but clicks and keys
+// --- Going on, with nothing but clicks and keys, into a battle that starts afresh
 
-bool startAnotherBattle(TestGame& play) {
-  constexpr const char* kWayOn[] = {"Level_LvStart",    "P_ModeSelection/story", "Login_Start",
-                                    "GameOver_Tolevel", "Push_Tolevel",          "BulletLevel1_2"};
+struct WayOn {
+  int stage;
+  std::vector<const char*> buttons;  // The first of them that is offered is taken.
+  int lives;
+};
+
+// After the second ending the level select shows its second book, and stage 2 is on the first page of the first.
+const WayOn kIntoTheStory{2,
+                          {"Level_LvStart", "P_ModeSelection/story", "Login_Start", "GameOver_Tolevel", "Push_Tolevel",
+                           "BulletLevel1_2", "Bullte_Lift", "Chapter01"},
+                          3};
+const WayOn kIntoAnotherRun{
+    kRunStage,
+    {"run_confirm", "P_ModeSelection/run", "Login_Start", "GameOver_Tolevel", "Push_Tolevel", "run_start"},
+    1};
+
+bool startAnotherBattle(TestGame& play, const WayOn& way) {
+  bool leftTheBattle = false;
   for (const double limit = play.seconds() + 120; play.seconds() < limit; play.wait(0.7)) {
-    if (game().TimeStart && currentStage() == 2) return true;
-    if (std::ranges::any_of(kWayOn, [&](const char* button) { return clickIfOffered(play, button); })) continue;
+    if (!game().TimeStart) leftTheBattle = true;
+    if (leftTheBattle && game().TimeStart && currentStage() == way.stage) return true;
+    if (std::ranges::any_of(way.buttons, [&](const char* button) { return clickIfOffered(play, button); })) continue;
     play.press(game().status == Status::Win ? "Return" : "Escape");
   }
   return false;
 }
 
-void expectASoundBattle(TestGame& play) {
+void expectASoundBattle(TestGame& play, const WayOn& way) {
   play.wait(4.5);
   EXPECT_EQ(game().status, Status::InGame);
   EXPECT_EQ(gameClock().scale(), 1);
-  EXPECT_EQ(heroine().Life, 3);
+  EXPECT_EQ(heroine().Life, way.lives);
   for (const ObjectRef& panel : {game().PanelPush, game().PanelGameOver, game().PanelWin, game().PanelLoading,
-                                 game().PanelLoading_tolevel, game().PlotPoint}) {
+                                 game().PanelLoading_tolevel, game().PlotPoint, game().PanelFinsh}) {
     EXPECT_FALSE(panel->isActive()) << panel->name;
   }
+  EXPECT_FALSE(anyDoorOpen());
   const float x = heroine().object().position().x;
   play.hold("D");
   play.wait(0.2);
@@ -126,51 +218,82 @@ void expectASoundBattle(TestGame& play) {
   EXPECT_TRUE(game().PanelPush->isActive());
 }
 
-void expectToGoOn(TestGame& play, const Course& course) {
-  ASSERT_TRUE(startAnotherBattle(play)) << "stuck on " << enumName(game().status);
-  expectASoundBattle(play);
-  EXPECT_EQ(SaveData::get(SaveKey::level_open_Num), course.won ? kStage : kStage - 1);
+// What a win keeps, and what there was before.
+struct Kept {
+  SaveKey key;
+  int ifWon, otherwise;
+};
+
+struct Battle {
+  int stage;
+  std::span<const Course> courses;
+  const WayOn& wayOn;
+  Kept kept;
+};
+
+const Battle kBattles[] = {
+    {3, kStoryCourses, kIntoTheStory, {SaveKey::level_open_Num, 3, 2}},
+    {kFirstEndingStage, kFirstEndingCourses, kIntoTheStory, {SaveKey::level_open_Num, 15, 14}},
+    {kStoryStages, kSecondEndingCourses, kIntoTheStory, {SaveKey::level_open_Num, 24, 23}},
+    {kRivalStage, kRivalCourses, kIntoTheStory, {SaveKey::LokiLVSave, 2, 1}},
+    {kRunStage, kRunCourses, kIntoAnotherRun, {SaveKey::level_open_Num, 0, 0}},
+};
+
+void expectToGoOn(TestGame& play, const Battle& battle, const Course& course) {
+  ASSERT_TRUE(startAnotherBattle(play, battle.wayOn)) << "stuck on " << enumName(game().status);
+  expectASoundBattle(play, battle.wayOn);
+  EXPECT_EQ(SaveData::get(battle.kept.key), course.won ? battle.kept.ifWon : battle.kept.otherwise);
 }
 
-TEST(Interruption, AtAnyMomentKeepsTheWinAndLeavesAGameThatGoesOn) {
-  for (const Course& course : kCourses) {
+void interruptAtEveryMoment(int stage) {
+  const Battle& battle = *std::ranges::find(kBattles, stage, &Battle::stage);
+  for (const Course& course : battle.courses) {
     for (const double moment : course.moments) {
       for (const Interruption& interruption : kInterruptions) {
-        SCOPED_TRACE(fmt::format("{} {} s into {}", interruption.name, moment, course.name));
+        SCOPED_TRACE(fmt::format("{} {} s into {} of stage {}", interruption.name, moment, course.name, stage));
         TestGame play({.fps = 30});
-        play.startStage(kStage);
+        play.startStage(stage);
         course.begin(play);
         play.wait(moment);
         interruption.cutIn(play);
         play.wait(0.1);
-        expectToGoOn(play, course);
+        expectToGoOn(play, battle, course);
       }
     }
   }
 }
 
+TEST(Interruption, AtAnyMomentOfAStoryStageKeepsTheWinAndLeavesAGameThatGoesOn) { interruptAtEveryMoment(3); }
+TEST(Interruption, AtAnyMomentOfTheFirstEnding) { interruptAtEveryMoment(kFirstEndingStage); }
+TEST(Interruption, AtAnyMomentOfTheSecondEnding) { interruptAtEveryMoment(kStoryStages); }
+TEST(Interruption, AtAnyMomentOfTheRivalsStage) { interruptAtEveryMoment(kRivalStage); }
+TEST(Interruption, AtAnyMomentOfTheRun) { interruptAtEveryMoment(kRunStage); }
+
 // A kill leaves the files as they are at that moment; closing the game flushes them first.
 TEST(Interruption, ClosingOrKillingTheGameAtAnyMomentKeepsTheWinForTheNextLaunch) {
   for (const bool killed : {false, true}) {
-    for (const Course& course : kCourses) {
-      for (const double moment : course.moments) {
-        SCOPED_TRACE(fmt::format("{} {} s into {}", killed ? "killed" : "closed", moment, course.name));
-        ScratchFolder folder;
-        const HeadlessOptions options{.fps = 30, .saveFile = folder / "running/save.json"};
-        HeadlessOptions next = options;
-        {
-          TestGame play(options);
-          play.startStage(kStage);
-          course.begin(play);
-          play.wait(moment);
-          if (killed) {
-            std::filesystem::copy(folder / "running", folder / "killed");
-            next.saveFile = folder / "killed/save.json";
+    for (const Battle& battle : kBattles) {
+      for (const Course& course : battle.courses) {
+        for (const double moment : course.moments) {
+          SCOPED_TRACE(fmt::format("{} {} s into {} of stage {}", killed ? "killed" : "closed", moment, course.name,
+                                   battle.stage));
+          ScratchFolder folder;
+          const HeadlessOptions options{.fps = 30, .saveFile = folder / "running/save.json"};
+          HeadlessOptions next = options;
+          {
+            TestGame play(options);
+            play.startStage(battle.stage);
+            course.begin(play);
+            play.wait(moment);
+            if (killed) {
+              std::filesystem::copy(folder / "running", folder / "killed");
+              next.saveFile = folder / "killed/save.json";
+            }
           }
+          TestGame play(next);
+          play.reachTitle();
+          expectToGoOn(play, battle, course);
         }
-        TestGame play(next);
-        play.reachTitle();
-        expectToGoOn(play, course);
       }
     }
   }
