@@ -82,6 +82,12 @@ void VelmoGameDemo::onLogoutSuccess() {
 
 void VelmoGameDemo::onExitGame() { screen().requestQuit(); }
 
+// --- Answers that need nothing
+
+void VelmoGameDemo::onAdInitSuccess() {}
+void VelmoGameDemo::onContinueGame() {}
+void VelmoGameDemo::onCloseUserCenter() {}
+
 // --- Answers that are only logged, in the words that the publisher's support looks for
 
 void VelmoGameDemo::onInitFailure(const ErrorInfo& error) { logLine(error.msg); }

@@ -26,41 +26,11 @@ class VelmoGameDemo : public velmosdk::VelmoSDKListener {
   void onFrame(float dt) override;
 
  private:
-  using AdInfo = velmosdk::AdInfo;
-  using ErrorInfo = velmosdk::ErrorInfo;
-
-  void onInitSuccess() override;
-  void onInitFailure(const ErrorInfo& error) override;
-  void onAdInitSuccess() override {}
-  void onAdInitFailure(const ErrorInfo& error) override;
-  void onLoginSuccess(const velmosdk::UserInfo& user) override;
-  void onLoginFailure(const ErrorInfo& error) override;
-  void onLogoutSuccess() override;
-  void onLogoutFailure(const ErrorInfo& error) override;
-  void onExitGame() override;
-  void onContinueGame() override {}
-  void onSubmitRoleInfoSuccess() override;
-  void onSubmitRoleInfoFailure(const ErrorInfo& error) override;
-  void onOpenUserCenterSuccess() override;
-  void onOpenUserCenterFailure(const ErrorInfo& error) override;
-  void onCloseUserCenter() override {}
-  void onRewardedAdStartPlay(const AdInfo& ad) override;
-  void onRewardedAdEndPlay(const AdInfo& ad) override;
-  void onRewardedAdPlayFailure(const AdInfo& ad) override;
-  void onRewardedAdClicked(const AdInfo& ad) override;
-  void onRewardedAdReward(const AdInfo& ad) override;
-  void onRewardedAdClosed(const AdInfo& ad) override;
-  void onInterstitialAdStardPlay(const AdInfo& ad) override;
-  void onInterstitialAdEndPlay(const AdInfo& ad) override;
-  void onInterstitialAdPlayFailure(const AdInfo& ad) override;
-  void onInterstitialAdShow(const AdInfo& ad) override;
-  void onInterstitialAdShowFailure(const AdInfo& ad) override;
-  void onInterstitialAdClicked(const AdInfo& ad) override;
-  void onInterstitialAdClosed(const AdInfo& ad) override;
-  void onGetRealNameStatusSuccess(const velmosdk::RealNameStatusInfo& status) override;
-  void onGetRealNameStatusFailure(const ErrorInfo& error) override;
-  void onSubmitGameProgressPointSuccess() override;
-  void onSubmitGameProgressPointFailure(const ErrorInfo& error) override;
+#define VELMO_CALLBACK(name) void name() override;
+#define VELMO_CALLBACK_WITH(name, Record) void name(const velmosdk::Record&) override;
+  VELMO_SDK_MESSAGES(VELMO_CALLBACK, VELMO_CALLBACK_WITH)
+#undef VELMO_CALLBACK
+#undef VELMO_CALLBACK_WITH
 
   // The last login. Not described, since it holds a secret.
   std::optional<velmosdk::UserInfo> usetInfo;

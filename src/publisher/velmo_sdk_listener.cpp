@@ -40,40 +40,9 @@ void receive(VelmoSDKListener& listener, const std::string& jsonMsg) {
 }  // namespace
 
 void VelmoSDKListener::describe(Schema& s) {
-#define MESSAGE(name) s.method(#name, &receive<&VelmoSDKListener::name>)
-  MESSAGE(onInitSuccess);
-  MESSAGE(onInitFailure);
-  MESSAGE(onAdInitSuccess);
-  MESSAGE(onAdInitFailure);
-  MESSAGE(onLoginSuccess);
-  MESSAGE(onLoginFailure);
-  MESSAGE(onLogoutSuccess);
-  MESSAGE(onLogoutFailure);
-  MESSAGE(onExitGame);
-  MESSAGE(onContinueGame);
-  MESSAGE(onSubmitRoleInfoSuccess);
-  MESSAGE(onSubmitRoleInfoFailure);
-  MESSAGE(onOpenUserCenterSuccess);
-  MESSAGE(onOpenUserCenterFailure);
-  MESSAGE(onCloseUserCenter);
-  MESSAGE(onRewardedAdStartPlay);
-  MESSAGE(onRewardedAdEndPlay);
-  MESSAGE(onRewardedAdPlayFailure);
-  MESSAGE(onRewardedAdClicked);
-  MESSAGE(onRewardedAdReward);
-  MESSAGE(onRewardedAdClosed);
-  MESSAGE(onInterstitialAdStardPlay);
-  MESSAGE(onInterstitialAdEndPlay);
-  MESSAGE(onInterstitialAdPlayFailure);
-  MESSAGE(onInterstitialAdShow);
-  MESSAGE(onInterstitialAdShowFailure);
-  MESSAGE(onInterstitialAdClicked);
-  MESSAGE(onInterstitialAdClosed);
-  MESSAGE(onGetRealNameStatusSuccess);
-  MESSAGE(onGetRealNameStatusFailure);
-  MESSAGE(onSubmitGameProgressPointSuccess);
-  MESSAGE(onSubmitGameProgressPointFailure);
-#undef MESSAGE
+#define VELMO_MESSAGE(name, ...) s.method(#name, &receive<&VelmoSDKListener::name>);
+  VELMO_SDK_MESSAGES(VELMO_MESSAGE, VELMO_MESSAGE)
+#undef VELMO_MESSAGE
 }
 
 }  // namespace lark::velmosdk

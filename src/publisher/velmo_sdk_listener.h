@@ -3,6 +3,43 @@
 #include "platform/scene/component.h"
 #include "publisher/records.h"
 
+// The SDK's result messages, in the order of the listener's callbacks. BARE(name) carries nothing that the game reads,
+// WITH(name, Record) the record that is read from its JSON text. The SDK sends these names exactly as they are spelled,
+// `onInterstitialAdStardPlay` too.
+#define VELMO_SDK_MESSAGES(BARE, WITH)                 \
+  BARE(onInitSuccess)                                  \
+  WITH(onInitFailure, ErrorInfo)                       \
+  BARE(onAdInitSuccess)                                \
+  WITH(onAdInitFailure, ErrorInfo)                     \
+  WITH(onLoginSuccess, UserInfo)                       \
+  WITH(onLoginFailure, ErrorInfo)                      \
+  BARE(onLogoutSuccess)                                \
+  WITH(onLogoutFailure, ErrorInfo)                     \
+  BARE(onExitGame)                                     \
+  BARE(onContinueGame)                                 \
+  BARE(onSubmitRoleInfoSuccess)                        \
+  WITH(onSubmitRoleInfoFailure, ErrorInfo)             \
+  BARE(onOpenUserCenterSuccess)                        \
+  WITH(onOpenUserCenterFailure, ErrorInfo)             \
+  BARE(onCloseUserCenter)                              \
+  WITH(onRewardedAdStartPlay, AdInfo)                  \
+  WITH(onRewardedAdEndPlay, AdInfo)                    \
+  WITH(onRewardedAdPlayFailure, AdInfo)                \
+  WITH(onRewardedAdClicked, AdInfo)                    \
+  WITH(onRewardedAdReward, AdInfo)                     \
+  WITH(onRewardedAdClosed, AdInfo)                     \
+  WITH(onInterstitialAdStardPlay, AdInfo)              \
+  WITH(onInterstitialAdEndPlay, AdInfo)                \
+  WITH(onInterstitialAdPlayFailure, AdInfo)            \
+  WITH(onInterstitialAdShow, AdInfo)                   \
+  WITH(onInterstitialAdShowFailure, AdInfo)            \
+  WITH(onInterstitialAdClicked, AdInfo)                \
+  WITH(onInterstitialAdClosed, AdInfo)                 \
+  WITH(onGetRealNameStatusSuccess, RealNameStatusInfo) \
+  WITH(onGetRealNameStatusFailure, ErrorInfo)          \
+  BARE(onSubmitGameProgressPointSuccess)               \
+  WITH(onSubmitGameProgressPointFailure, ErrorInfo)
+
 namespace lark::velmosdk {
 
 // Receives the SDK's result messages, each a JSON text, and calls the callback of the same name with its record.
@@ -11,38 +48,11 @@ class VelmoSDKListener : public Component {
   void describe(Schema& s) override;
 
  protected:
-  virtual void onInitSuccess() = 0;
-  virtual void onInitFailure(const ErrorInfo& error) = 0;
-  virtual void onAdInitSuccess() = 0;
-  virtual void onAdInitFailure(const ErrorInfo& error) = 0;
-  virtual void onLoginSuccess(const UserInfo& user) = 0;
-  virtual void onLoginFailure(const ErrorInfo& error) = 0;
-  virtual void onLogoutSuccess() = 0;
-  virtual void onLogoutFailure(const ErrorInfo& error) = 0;
-  virtual void onExitGame() = 0;
-  virtual void onContinueGame() = 0;
-  virtual void onSubmitRoleInfoSuccess() = 0;
-  virtual void onSubmitRoleInfoFailure(const ErrorInfo& error) = 0;
-  virtual void onOpenUserCenterSuccess() = 0;
-  virtual void onOpenUserCenterFailure(const ErrorInfo& error) = 0;
-  virtual void onCloseUserCenter() = 0;
-  virtual void onRewardedAdStartPlay(const AdInfo& ad) = 0;
-  virtual void onRewardedAdEndPlay(const AdInfo& ad) = 0;
-  virtual void onRewardedAdPlayFailure(const AdInfo& ad) = 0;
-  virtual void onRewardedAdClicked(const AdInfo& ad) = 0;
-  virtual void onRewardedAdReward(const AdInfo& ad) = 0;
-  virtual void onRewardedAdClosed(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdStardPlay(const AdInfo& ad) = 0;  // Sic: the SDK sends this name.
-  virtual void onInterstitialAdEndPlay(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdPlayFailure(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdShow(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdShowFailure(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdClicked(const AdInfo& ad) = 0;
-  virtual void onInterstitialAdClosed(const AdInfo& ad) = 0;
-  virtual void onGetRealNameStatusSuccess(const RealNameStatusInfo& status) = 0;
-  virtual void onGetRealNameStatusFailure(const ErrorInfo& error) = 0;
-  virtual void onSubmitGameProgressPointSuccess() = 0;
-  virtual void onSubmitGameProgressPointFailure(const ErrorInfo& error) = 0;
+#define VELMO_CALLBACK(name) virtual void name() = 0;
+#define VELMO_CALLBACK_WITH(name, Record) virtual void name(const Record&) = 0;
+  VELMO_SDK_MESSAGES(VELMO_CALLBACK, VELMO_CALLBACK_WITH)
+#undef VELMO_CALLBACK
+#undef VELMO_CALLBACK_WITH
 };
 
 }  // namespace lark::velmosdk
