@@ -47,6 +47,16 @@ TEST_F(Publisher, RegistersAtLaunchAndLogsInAtTheTitle) {
                           "setMorvaneGameObjectName[\"" + script.object().name + "\"]", "requestSdkLogin[]"));
 }
 
+TEST_F(Publisher, ALogoutInABattleReturnsToTheTitleAndLogsInAgain) {
+  test.startStage(3);
+  test.wait(2);
+  requests();
+  answer("onLogoutSuccess");
+  EXPECT_THAT(requests(), ElementsAre("requestSdkLogin[]"));
+  EXPECT_EQ(game().status, Game::GAME_STATUS::Ready);
+  EXPECT_FALSE(game().TimeStart);
+}
+
 TEST_F(Publisher, EachWrapperSendsItsRequest) {
   requests();
   for (const auto& [wrapper, request] : {

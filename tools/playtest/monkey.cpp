@@ -8,6 +8,7 @@
 #include "core/save_data.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/system/bridge.h"
 #include "platform/system/enum_names.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect.h"
@@ -49,6 +50,7 @@ class Monkey {
     }
     // clang-format on
     if (below(200) == 0) input().feed(FocusLostEvent{});
+    if (onAndroid() && below(400) == 0) bridge().post("onLogoutSuccess", "{}");  // The publisher's, at any moment.
     headless_.wait(below(4) == 0 ? below(20) * 0.1 : 0.05);
     if (game().TimeStart && game().status == Game::GAME_STATUS::InGame && below(40) == 0) letThePilotFly();
   }
@@ -66,6 +68,8 @@ class Monkey {
   }
 
  private:
+  static bool onAndroid() { return game().gametype == GameType::Android || game().gametype == GameType::Android_China; }
+
   int below(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
 
   template <std::size_t N>
