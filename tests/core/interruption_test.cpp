@@ -102,7 +102,7 @@ struct Course {
 };
 
 const Course kStartAndFall[] = {
-    {"the start", [](TestGame&) {}, false, {0, 1.1, 2.5, 6}},
+    {"the start", [](TestGame&) {}, false, {0, 1.05, 2.5, 6}},
     {"her last fall", loseLastLife, false, {0.5, 0.95, 2}},
 };
 
@@ -205,8 +205,9 @@ void expectASoundBattle(TestGame& play, const WayOn& way) {
   EXPECT_EQ(game().status, Status::InGame);
   EXPECT_EQ(gameClock().scale(), 1);
   EXPECT_EQ(heroine().Life, way.lives);
-  for (const ObjectRef& panel : {game().PanelPush, game().PanelGameOver, game().PanelWin, game().PanelLoading,
-                                 game().PanelLoading_tolevel, game().PlotPoint, game().PanelFinsh}) {
+  for (const ObjectRef& panel :
+       {game().PanelPush, game().PanelGameOver, game().PanelWin, game().PanelLoading, game().PanelLoading_tolevel,
+        game().PanelReadGo, game().PlotPoint, game().PanelFinsh}) {
     EXPECT_FALSE(panel->isActive()) << panel->name;
   }
   EXPECT_FALSE(anyDoorOpen());
