@@ -38,7 +38,7 @@ bool anyDoorOpen() {
   return std::ranges::any_of(routeDoors().doors, [](const ObjectRef& door) { return door->isActive(); });
 }
 
-// --- What is under way. Each starts in a battle that began four seconds ago at most.
+// --- What is under way. Each begins in the frame in which the battle starts.
 
 // What the last boss's body reports as it falls, whichever the stage.
 void lastBossFalls(TestGame& play) {
@@ -81,16 +81,18 @@ void beatTheRunsBoss(TestGame& play) {
   play.frame();
 }
 
-// The third boss ends the opening, and the doors come two seconds later.
+// The third boss ends the opening, and the doors come two seconds of game time later, after the slow motion.
 void endTheOpening(TestGame& play) {
   play.wait(4);
-  while (backgrounds().BgNum < 3) beatTheRunsBoss(play);
-  beatTheRunsBoss(play);
+  for (int background = 1; background <= 3; ++background) {
+    EXPECT_EQ(backgrounds().BgNum, background);
+    beatTheRunsBoss(play);
+  }
 }
 
 void flyIntoADoor(TestGame& play) {
   endTheOpening(play);
-  play.wait(2.5);
+  EXPECT_TRUE(play.waitUntil(anyDoorOpen, 5));
   heroine().object().setPosition(routeDoors().doors[0]->position());
 }
 
@@ -132,7 +134,7 @@ const Course kRivalCourses[] = {
 const Course kRunCourses[] = {
     kStartAndFall[0],
     kStartAndFall[1],
-    {"the opening's last boss", endTheOpening, false, {0, 1, 2.05, 3}},
+    {"the opening's last boss", endTheOpening, false, {0, 1.2, 2.85, 3.5}},
     {"the choice of a door", flyIntoADoor, false, {0.5, 1.95, 2.1}},
 };
 
