@@ -28,7 +28,7 @@ constexpr Upgrade kUpgradesThatCount[] = {Upgrade::Hp,      Upgrade::Sp,      Up
 // --- The screen
 
 void PanelLevel::describe(Schema& s) {
-  FIELDS(s, Btn_tips_lieri);
+  FIELDS(s, Btn_tips_lieri, dialogs);
   s.field("DLimage_easy", difficultyBadges[rowOf(Difficulty::Easy)]);
   s.field("DLimage_nomarl", difficultyBadges[rowOf(Difficulty::Normal)]);
   s.field("DLimage_hard", difficultyBadges[rowOf(Difficulty::Hard)]);
@@ -48,6 +48,11 @@ void PanelLevel::onEnable() {
   setText(game().uiScore2_weapon, game().score_Weapon);
   DLimageUpdate();
   game().OksUpdateAll();
+}
+
+// A logout can take the player to the title with one of them open, and it must not stay over the title.
+void PanelLevel::onDisable() {
+  for (const ObjectRef& dialog : dialogs) setShown(dialog, false);
 }
 
 void PanelLevel::onFrame(float /*dt*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/kinds.h"
 #include "frontend/level_morvane.h"
@@ -21,12 +22,14 @@ struct PanelLevel : Component {
 
   ObjectRef Btn_tips_lieri;  // Lieri: scorching sun. Says what opens the second tab.
   std::array<ObjectRef, kDifficultyCount> difficultyBadges;
+  std::vector<ObjectRef> dialogs;  // They open over it without being its children.
 
   void DLimageUpdate();
 
   void describe(Schema& s) override;
   void onLoad() override { _PanelLevel = this; }
   void onEnable() override;
+  void onDisable() override;
   void onFrame(float dt) override;
 };
 

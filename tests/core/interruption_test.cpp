@@ -272,6 +272,32 @@ TEST(Interruption, AtAnyMomentOfTheSecondEnding) { interruptAtEveryMoment(kStory
 TEST(Interruption, AtAnyMomentOfTheRivalsStage) { interruptAtEveryMoment(kRivalStage); }
 TEST(Interruption, AtAnyMomentOfTheRun) { interruptAtEveryMoment(kRunStage); }
 
+TEST(Interruption, ALogoutTakesTheLevelSelectsDialogsAwayWithIt) {
+  struct Case {
+    const char *edition, *opener, *dialog;
+  };
+  for (const Case& c : {Case{"PC", "Level_SET", "SetPlane"}, Case{"PC", "Level_JOY", "Joy_P"},
+                        Case{"Android", "Level_SET", "SetPlane"}, Case{"Android", "Level_JOY", "PanelSetKey"}}) {
+    SCOPED_TRACE(fmt::format("{} on {}", c.dialog, c.edition));
+    TestGame play({.fps = 30, .edition = c.edition});
+    play.startStage(3);
+    play.wait(4.5);
+    answerPause(play, "Push_Tolevel");
+    const auto offered = [&] {
+      return play[c.opener].get<Button>().isUsable() && !game().PanelLoading_tolevel->isActive();
+    };
+    ASSERT_TRUE(play.waitUntil(offered, 10));
+    play.click(c.opener);
+    play.wait(0.5);
+    ASSERT_TRUE(play[c.dialog].isActive());
+    bridge().post("onLogoutSuccess", "{}");
+    play.wait(0.5);
+    EXPECT_FALSE(play[c.dialog].isActive());
+    EXPECT_TRUE(game().PanelReady->isActive());
+    EXPECT_TRUE(startAnotherBattle(play, kIntoTheStory)) << "stuck on " << enumName(game().status);
+  }
+}
+
 // A kill leaves the files as they are at that moment; closing the game flushes them first.
 TEST(Interruption, ClosingOrKillingTheGameAtAnyMomentKeepsTheWinForTheNextLaunch) {
   for (const bool killed : {false, true}) {
