@@ -113,6 +113,7 @@ class InGame : public Component {
   void FireBullet_off();
   void hold(Weapon weapon);
   void release(Weapon weapon);
+  bool holds(Weapon weapon) const { return weapon != Weapon::None && weaponHeld.at(rowOf(weapon)); }
   // Releases all but the main weapon.
   void OffAllBullet();
 

@@ -33,16 +33,18 @@ void startFiring(Weapon weapon) {
   hud().hold(weapon);
 }
 
+// A trigger goes by whether it is held, not by its press: one pressed through a loading screen or held through her
+// fall and respawn keeps firing once she can, as does one held after a pause.
 void readTriggers() {
-  if (input().pressed("Fire1")) hud().FireBullet_0n();
+  if (input().held("Fire1") && !hud().Bullet_Fireing) hud().FireBullet_0n();
   if (input().released("Fire1")) hud().FireBullet_off();
 
   if (const Weapon second = hud().Bullet02Num; isMainWeapon(second) || second == Weapon::Melee) {
-    if (input().pressed("Fire2")) startFiring(second);
+    if (input().held("Fire2") && !hud().holds(second)) startFiring(second);
     if (input().released("Fire2")) hud().release(second);
   }
   if (const Weapon prop = hud().Bullet03Num; isPropWeapon(prop)) {
-    if (input().pressed("Prop") && hud().Bullet_Prop_Number >= 1) startFiring(prop);
+    if (input().held("Prop") && !hud().holds(prop) && hud().Bullet_Prop_Number >= 1) startFiring(prop);
     if (input().released("Prop")) hud().release(prop);
   }
 }

@@ -184,6 +184,29 @@ TEST(Triggers, OneLetGoDuringAPauseIsNotHeldAfterIt) {
   EXPECT_FALSE(hud().weaponHeld[rowOf(Weapon::Melee)]);
 }
 
+// The loading screen tells the player to hold the trigger, and a player goes on holding it through a fall.
+TEST(Triggers, OneHeldThroughTheLoadingAndARespawnFiresOnceSheCan) {
+  const auto shotsIn = [](TestFlight& play, double seconds) {
+    play.events.take(EventKind::spawn);
+    play.wait(seconds);
+    return std::ranges::count_if(play.events.take(EventKind::spawn),
+                                 [](const std::string& path) { return path.starts_with("Weapon/"); });
+  };
+  for (const InputDevice device : kKeyboardAndController) {
+    for (const Grip& trigger : {kFire, kSecond}) {
+      SCOPED_TRACE(testing::Message() << trigger.key << (device == InputDevice::Controller ? " on a controller" : ""));
+      TestFlight play(device, {}, trigger);
+      EXPECT_GT(shotsIn(play, 1), 2) << "after the loading";
+      heroine().Die();
+      EXPECT_EQ(shotsIn(play, 1.9), 0) << "while she is down";
+      EXPECT_GT(shotsIn(play, 1), 2) << "after the respawn";
+      play.push(trigger, false);
+      play.frame();
+      EXPECT_EQ(shotsIn(play, 1), 0) << "once let go";
+    }
+  }
+}
+
 TEST(Triggers, APropWeaponFiresItsAmmunitionAndLeavesTheHud) {
   HudBattle play;
   hud().Bullet03Num = Weapon::Bullet06;

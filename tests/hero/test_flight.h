@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/game.h"
 #include "hero/player.h"
 #include "platform/assets/templates.h"
@@ -27,14 +29,17 @@ inline constexpr InputDevice kKeyboardAndController[] = {InputDevice::Keyboard, 
 // The heroine alone in the sky, with no upgrades and the protection of the start worn off.
 class TestFlight : public TestGame {
  public:
-  explicit TestFlight(InputDevice device = InputDevice::Keyboard, HeadlessOptions options = {})
+  // A control held from the start is held through the loading screen.
+  explicit TestFlight(InputDevice device = InputDevice::Keyboard, HeadlessOptions options = {},
+                      std::optional<Grip> heldFromTheStart = {})
       : TestGame(withoutTutorial(std::move(options))), device_(device) {
     if (device == InputDevice::Controller) input().feed(ControllerPlugEvent{0, true});
-    takeOff();
+    takeOff(heldFromTheStart);
   }
 
-  void takeOff() {
+  void takeOff(std::optional<Grip> held = {}) {
     startEmptyStage(1);
+    if (held) push(*held);
     wait(4.1);
     events.clear();
   }
