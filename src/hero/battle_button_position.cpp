@@ -1,10 +1,22 @@
 #include "hero/battle_button_position.h"
 
+#include <algorithm>
+
 #include "core/game.h"
+#include "core/widgets.h"
+#include "onemode/one_select.h"
 #include "platform/script.h"
 #include "platform/ui/rect.h"
 
 namespace lark {
+namespace {
+
+bool areRouteDoorsOpen() {
+  const Ref<OneSelsctLevel>& doors = OneSelsctLevel::_oneselectlevel;
+  return doors && std::ranges::any_of(doors->doors, [](const ObjectRef& door) { return door && door->isActive(); });
+}
+
+}  // namespace
 
 void BattleButtonPosition::describe(Schema& s) {
   // The main weapon's trigger and its changer, the second weapon, the two skill slots.
@@ -25,6 +37,13 @@ void BattleButtonPosition::describe(Schema& s) {
 void BattleButtonPosition::onEnable() {
   _BattleButtonPosition = this;
   UpdateBtns();
+}
+
+// The run's doors stand in a column on the right, where a thumb's buttons are, so these make way while she chooses.
+void BattleButtonPosition::onFrame(float /*dt*/) {
+  if (!isTouchEdition(game().gametype)) return;
+  const bool choosing = areRouteDoorsOpen();
+  for (const ObjectRef& button : buttons_) setShown(button, !choosing);
 }
 
 void BattleButtonPosition::UpdateBtns() {

@@ -18,6 +18,7 @@ class BattleButtonPosition : public Component {
   void describe(Schema& s) override;
   void onLoad() override { _BattleButtonPosition = this; }
   void onEnable() override;
+  void onFrame(float dt) override;
 
  private:
   static constexpr int kButtonCount = 5;

@@ -1,5 +1,8 @@
 #include "hero/in_game.h"
 
+#include "bosses/body/enemy_boss.h"
+#include "bosses/brain/boss.h"
+#include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "hero/auto_fire.h"
 #include "hero/battle_button_position.h"
@@ -7,7 +10,11 @@
 #include "hero/panel_teach.h"
 #include "hero/player.h"
 #include "hero/slot_buttons.h"
+#include "onemode/bg_unit_one.h"
+#include "onemode/boss_unit_one.h"
+#include "onemode/one_select.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/system/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -290,6 +297,68 @@ TEST(Touch, EveryLayoutKeepsItsButtonsApartAndOutOfTheSticksHalf) {
       });
       EXPECT_EQ(discs.size(), stage == kRunStage ? 7u : 5u);
     }
+  }
+}
+
+// On screen, from the bottom left.
+struct Disc {
+  Vec2 centre;
+  float radius;
+};
+
+Disc onScreen(const Object& door) {
+  constexpr float kIconRadius = 0.44f;
+  const Vec3 middle = door.position();
+  const Vec2 centre = mainCamera().worldToScreen(middle);
+  return {centre, glm::distance(centre, Vec2(mainCamera().worldToScreen(middle + Vec3{0, kIconRadius, 0})))};
+}
+
+bool covers(const Object& widget, Disc door) {
+  const Vec2 centre = screenCentreOf(widget);
+  const Vec2 localPerPixel = screenToLocal(widget, centre + Vec2{1}) - screenToLocal(widget, centre);
+  const Vec2 half = widget.get<Rect>().size / 2.0f / glm::abs(localPerPixel);
+  return glm::distance(glm::clamp(door.centre, centre - half, centre + half), door.centre) < door.radius;
+}
+
+TEST(Touch, EveryDoorOfTheRunShowsAndCanBeFlownIntoOnAWideOrANarrowScreen) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    TestGame play({.edition = "Android", .invulnerable = true, .width = width, .height = height});
+    play.startStage(kRunStage);
+    play.wait(4);
+    BossUnit_One& bosses = *game().bossUnit->bossunit_one;
+    for (int boss = 0; boss < 3; ++boss) {
+      bosses.BossInitTime = 60;
+      play.wait(0.1);
+      bosses.BossSave->get<Boss>().body().Die();
+      play.wait(4);
+    }
+
+    const Object* lowest = nullptr;
+    for (const ObjectRef& door : routeDoors().doors) {
+      if (!door->isActive()) continue;
+      if (!lowest || door->position().y < lowest->position().y) lowest = door.get();
+      const Disc disc = onScreen(*door->get<OneSelect>().Icon);
+      EXPECT_TRUE(disc.centre.x + disc.radius < width && disc.centre.y - disc.radius > 0) << door->name;
+      play["PanelGame"].forTree([&](Object& widget) {
+        if (widget.isActive() && widget.find<Button>() && widget.find<Rect>()) {
+          EXPECT_FALSE(covers(widget, disc)) << widget.path() << " over " << door->name;
+        }
+      });
+    }
+    ASSERT_TRUE(lowest);
+
+    // A thumb on the stick steers her into it, and holds still there.
+    const Vec2 thumb{width / 5.0f, height / 3.0f};
+    input().feed(FingerEvent{1, FingerPhase::Down, thumb});
+    for (int look = 0; look < 200 && game().bgUnit->bgunit_one->Round == 0; ++look) {
+      const Vec2 way = Vec2(lowest->position() - heroine().object().position());
+      const Vec2 tilt = glm::length(way) < 0.1f ? Vec2{0} : glm::normalize(way) * 200.0f;
+      input().feed(FingerEvent{1, FingerPhase::Move, thumb + tilt});
+      play.wait(0.05);
+    }
+    EXPECT_EQ(game().bgUnit->bgunit_one->Round, 1);
+    EXPECT_TRUE(play["OneAtkButton/Bul01"].isActive());
   }
 }
 
