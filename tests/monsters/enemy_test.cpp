@@ -1,10 +1,12 @@
 #include "monsters/enemy.h"
 
 #include "battlefield.h"
+#include "core/game.h"
 #include "monsters/combi.h"
 #include "platform/assets/asset_library.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/label.h"
 
 namespace lark {
 namespace {
@@ -145,6 +147,27 @@ TEST_F(Monsters, EachLifeHasTheNumbersOfTheDifficultyThenChosen) {
     shoot(play, monster->object(), 1);
     despawn(monster->object());
   }
+}
+
+// Several hits a second must not pile up into a blot: the newest label is bright and on top, and the older ones have
+// faded, the last before it risen well out of its way.
+TEST_F(Monsters, OfHitLabelsInQuickSuccessionTheNewestStandsOut) {
+  const Ref<Enemy> monster = sendIn("Monster/monster_feiyu");
+  ASSERT_TRUE(comesIntoView(monster));
+  monster->HP = kDeadly;
+  for (int hit = 0; hit < 4; ++hit) {
+    if (hit > 0) play.wait(0.07);
+    shoot(play, monster->object(), 1);
+  }
+  const auto labels = game().UiHit->children();
+  ASSERT_EQ(labels.size(), 4u);
+  const auto wordOf = [&](std::size_t age) -> Object& { return *labels[labels.size() - 1 - age]->findBelow("word"); };
+  const auto alphaOf = [&](std::size_t age) { return wordOf(age).get<Label>().color.a; };
+
+  EXPECT_FLOAT_EQ(alphaOf(0), 1) << "the newest, drawn last";
+  for (std::size_t age = 1; age < labels.size(); ++age) EXPECT_LT(alphaOf(age), alphaOf(age - 1)) << age;
+  EXPECT_LT(alphaOf(labels.size() - 1), 0.5f);
+  EXPECT_GT(wordOf(1).localPosition().y, wordOf(0).localPosition().y + 30) << "in canvas pixels";
 }
 
 TEST_F(Monsters, AFrogWhoseMosquitoIsKilledFallsAndFightsOnFromTheGround) {
