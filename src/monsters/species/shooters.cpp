@@ -110,12 +110,11 @@ Sequence IE_Dianmanplay(Enemy& eel) {
   eel.pitifire = false;
   eel.Attack01();
   Sound::PlayAudioByName("se_monster_dianman");
-  co_await Wait{0.1};
-  spawnAligned(eel.bulletTemplate, eel.thefire);
-  co_await Wait{0.15};
-  spawnAligned(eel.bulletTemplate, eel.thefire2);
-  co_await Wait{0.15};
-  spawnAligned(eel.bulletTemplate, eel.thefire3);
+  const std::array muzzles{eel.thefire, eel.thefire2, eel.thefire3};
+  for (std::size_t i = 0; i < muzzles.size(); ++i) {
+    co_await Wait{i == 0 ? 0.1 : 0.15};
+    spawnAligned(eel.bulletTemplate, muzzles[i]);
+  }
   co_await Wait{1.1};
   eel.pitifire = true;
 }
