@@ -25,9 +25,12 @@ float harmOfTag(const std::string& tag) {
   return tag == "ATKCollider" || tag == "ATKCollider_1HP" || tag == "Parts" ? kHit : 0;
 }
 
+// Her plain shots fly on through a monster fired as a shot and one that carries skill points, and break a splitting
+// one, which is best left alone. Any other ends them unharmed: standing behind it, she would fire in vain.
 Nature ofShot(const Element_Monster& shot) {
   Nature nature{.foe = true, .harm = kHit, .golden = shot.IsSP, .hp = shot.HP};
-  if (shot.side == SIDE::INVINCIBLE) nature.armour = Armour::Hard;
+  const bool passable = shot.IsSP || shot.side == SIDE::BULLERMONSTER || shot.side == SIDE::ENEMY_DeadDivision;
+  if (!passable) nature.armour = Armour::Hard;
   return nature;
 }
 
