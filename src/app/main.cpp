@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 
 #include "app/components.h"
 #include "app/edition.h"
@@ -21,21 +24,22 @@ struct Options {
   std::string edition = "PC";
   std::string saveFile;
   std::string assetsFolder = defaultAssetsFolder();
+  std::string frameLog;
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
-// Builds every template in an engine that touches no device or file, so that a broken one stops the launch and not
-// a battle an hour later.
-std::shared_ptr<const AssetLibrary> checkedAssets(const Options& options) {
-  const std::shared_ptr<const AssetLibrary> assets = AssetLibrary::fromFolder(options.assetsFolder);
-  const Engine engine({.assets = assets, .components = &gameComponents()});
-  Templates::current().buildAll();
-  chooseEdition(options.edition);
+// Reads the files and works out every template's entry, which the engine would otherwise do after the window opens.
+std::shared_ptr<const AssetLibrary> readAssets(const std::string& folder) {
+  std::shared_ptr<const AssetLibrary> assets = AssetLibrary::fromFolder(folder);
+  for (const std::string& path : assets->paths()) {
+    if (isTemplatePath(path)) assets->entry(path);
+  }
   return assets;
 }
 
 void play(const Options& options) {
   // Each takes about as long as the other, and they share nothing.
-  std::future assets = std::async(std::launch::async, checkedAssets, options);
+  std::future assets = std::async(std::launch::async, readAssets, options.assetsFolder);
   Window window("Larkspur");
   Engine engine({
       .assets = assets.get(),
@@ -43,9 +47,16 @@ void play(const Options& options) {
       .seed = std::random_device()(),
       .saveFile = options.saveFile.empty() ? defaultSaveFile() : options.saveFile,
       .headless = false,
+      // A broken template stops the launch, and not a battle an hour later.
+      .buildTemplatesFirst = true,
   });
   chooseEdition(options.edition);
-  window.run(engine);
+  std::ofstream frameLog;
+  if (!options.frameLog.empty()) {
+    frameLog.open(options.frameLog);
+    if (!frameLog) throw std::runtime_error("can't write " + options.frameLog);
+  }
+  window.run(engine, {.out = frameLog.is_open() ? &frameLog : nullptr, .since = options.launched});
 }
 
 int complain(const std::exception& error, int exitCode) {
@@ -61,6 +72,9 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--save", options.saveFile, "Save file, in place of the one in your data folder")->type_name("FILE");
   app.add_option("--assets", options.assetsFolder, "Assets folder, in place of the game's own")->type_name("DIR");
+  app.add_option("--frame-log", options.frameLog,
+                 "For measuring: writes, after each frame, the seconds since the launch and the frame's milliseconds")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);

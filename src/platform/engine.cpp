@@ -53,6 +53,7 @@ Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std
   Services& s = *services_;
   seedRandom(s.options.seed);
   if (!s.options.scene.empty()) s.scene.load(s.templates.buildScene(s.options.scene));
+  if (s.options.buildTemplatesFirst) s.templates.buildAll();
 }
 
 Engine::~Engine() = default;

@@ -22,6 +22,9 @@ struct EngineOptions {
   std::string saveFile;
   // A headless engine opens no device.
   bool headless = true;
+  // Builds every template before the first frame, so that no frame stops to build one. Otherwise each is built when
+  // first asked for, and a broken one is found only then.
+  bool buildTemplatesFirst = false;
   // The desktop has none.
   std::shared_ptr<ApplicationLayer> application;
   EventListener listener;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -47,7 +48,7 @@ Window::Window(const std::string& title) : window_(nullptr, SDL_DestroyWindow), 
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.width, kSmallestSize.height);
 }
 
-void Window::run(Engine& engine) {
+void Window::run(Engine& engine, FrameLog log) {
   using Time = std::chrono::steady_clock;
   Devices devices;
   Renderer renderer(output_.get());
@@ -67,6 +68,11 @@ void Window::run(Engine& engine) {
       SDL_RenderPresent(output_.get());
     }
     followScreen();
+    if (log.out) {
+      const Time::time_point done = Time::now();
+      *log.out << std::chrono::duration<double>(done - log.since).count() << ' '
+               << std::chrono::duration<double, std::milli>(done - now).count() << '\n';
+    }
     std::this_thread::sleep_until(now + shortestFrame());
   }
 }

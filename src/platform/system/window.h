@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,13 @@ class Devices;
 class Engine;
 struct Resolution;
 
+// For measuring: after each frame, a line of the seconds since `since` and the milliseconds that the frame's work
+// took, sleep aside. The first line tells how long the launch took.
+struct FrameLog {
+  std::ostream* out = nullptr;
+  std::chrono::steady_clock::time_point since;
+};
+
 // The desktop window, and the loop that runs a game in it.
 class Window {
  public:
@@ -20,7 +28,7 @@ class Window {
   explicit Window(const std::string& title);
 
   // Launches the engine. Returns when the game quits, the window is closed or the process is asked to end.
-  void run(Engine& engine);
+  void run(Engine& engine, FrameLog log = {});
 
  private:
   struct Video {
