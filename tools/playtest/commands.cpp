@@ -90,6 +90,7 @@ void addOptions(CLI::App& app, Request& request) {
   app.add_option_function<std::string>(
       "--size", [&game](const std::string& text) { readSize(text, game); }, "Size of the screen (1280x720)");
   app.add_option("--out", request.outFile, "The PNG that sheet writes");
+  app.add_flag("--draw", request.draw, "Draw each frame of a stage as a window without a GPU does, and time it");
 }
 
 std::string lastLine(const Report& report, double wallSeconds) {

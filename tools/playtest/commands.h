@@ -24,6 +24,7 @@ struct Request {
   int rival = 1;
   int lastStage = kStoryStages;
   int shots = 1000;
+  bool draw = false;
   std::string outFile;
 
   std::istream& in;

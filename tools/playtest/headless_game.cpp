@@ -57,6 +57,7 @@ HeadlessGame::~HeadlessGame() { quit(); }
 void HeadlessGame::quit() {
   quitting_ = true;
   renderer_.reset();
+  windowLike_.reset();
   engine_.reset();
 }
 
@@ -92,6 +93,12 @@ void HeadlessGame::picture(const std::string& file) {
   if (!renderer_) renderer_ = std::make_unique<Renderer>();
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
   renderer_->savePicture(file, screen().width(), screen().height());
+}
+
+void HeadlessGame::draw(const std::function<void(std::string_view picture)>& waitedFor) {
+  if (!windowLike_) windowLike_ = std::make_unique<Renderer>(true);
+  windowLike_->onRasterise(waitedFor);
+  windowLike_->picture(screen().width(), screen().height());
 }
 
 std::string HeadlessGame::digest() const { return fmt::format("{:016x}", digest_); }

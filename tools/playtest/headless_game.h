@@ -92,6 +92,8 @@ class HeadlessGame {
   Object& operator[](std::string_view path) const;
   // Writes a PNG of what the player sees.
   void picture(const std::string& file);
+  // Draws the frame as a window without a GPU does, for measuring, and names each picture that it had to wait for.
+  void draw(const std::function<void(std::string_view picture)>& waitedFor);
   // All of them so far, even those taken from `events`.
   int faults() const { return faults_; }
   // A hash of the whole trace.
@@ -108,7 +110,7 @@ class HeadlessGame {
   bool quitting_ = false;
   std::uint64_t digest_;
   std::optional<Engine> engine_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Renderer> renderer_, windowLike_;
 };
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #include "playtest/play_stage.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -28,9 +30,10 @@ std::optional<Result> outcome(int stage) {
   return game().IsGameOver ? std::optional(Result::lost) : std::nullopt;
 }
 
-double timedFrame(HeadlessGame& headless) {
+template <class Work>
+double milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
-  headless.frame();
+  work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -76,13 +79,17 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   StageReport report;
   Pilot pilot(headless, options.pilot);
   Pacing pacing(start);
-  std::vector<double> frameTimes;
+  std::vector<double> frameTimes, drawTimes;
+  const auto waitedFor = [&](std::string_view picture) {
+    if (!drawTimes.empty()) report.latePictures.push_back(fmt::format("{:.3f} {}", headless.seconds(), picture));
+  };
 
   while (!outcome(options.stage) && headless.seconds() < limit) {
     if (pilot.fly()) pacing.observe(pilot.sight(), headless.seconds());
     const int lives = player.Life, score = game().score_Weapon;
     const float hp = player.HP;
-    frameTimes.push_back(timedFrame(headless));
+    frameTimes.push_back(milliseconds([&] { headless.frame(); }));
+    if (options.draw) drawTimes.push_back(milliseconds([&] { headless.draw(waitedFor); }));
     if (player.HP < hp || player.Life < lives) report.hits.push_back(headless.seconds());
     report.livesLost += std::max(lives - player.Life, 0);
     report.score += std::max(game().score_Weapon - score, 0);
@@ -95,6 +102,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   report.bossSeconds = pacing.bossSeconds();
   report.quiet = pacing.quietStretches();
   report.frameMs = summarise(std::move(frameTimes));
+  report.drawMs = summarise(std::move(drawTimes));
   return report;
 }
 

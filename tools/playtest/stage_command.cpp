@@ -43,11 +43,13 @@ ExitCode runStage(const Request& request, Report& report) {
   const StageOptions options{.stage = readStage(request.operands.front()),
                              .rivalLevel = request.rival,
                              .pilot = request.pilot,
-                             .seconds = request.seconds};
+                             .seconds = request.seconds,
+                             .draw = request.draw};
   HeadlessGame game(request.game);
   const StageReport played = playStage(game, options);
   report.close(game);
   for (const std::string& path : played.objectsLeft) request.errors << "left over: " << path << '\n';
+  for (const std::string& picture : played.latePictures) request.errors << "drawn late: " << picture << '\n';
 
   const auto& [median, p99, max] = played.frameMs;
   report.add("result", Data::ofText(std::string(enumName(played.result))));
@@ -61,6 +63,12 @@ ExitCode runStage(const Request& request, Report& report) {
   report.add("lulls", lullsOf(played));
   report.add("frame_ms", Data::ofMap({entry("median", median), entry("p99", p99), entry("max", max)}));
   report.add("objects_left", static_cast<double>(played.objectsLeft.size()));
+  if (request.draw) {
+    const auto& drawn = played.drawMs;
+    report.add("draw_ms",
+               Data::ofMap({entry("median", drawn.median), entry("p99", drawn.p99), entry("max", drawn.max)}));
+    report.add("late_pictures", static_cast<double>(played.latePictures.size()));
+  }
   return played.result == StageReport::Result::won ? ExitCode::Done : ExitCode::NotDone;
 }
 

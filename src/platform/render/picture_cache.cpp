@@ -88,7 +88,10 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
   };
 
   Entry* standIn = resizesInBackground && !entries_.contains(key) ? otherSizeOf(key) : nullptr;
-  if (!standIn) return cached(key, make);
+  if (!standIn) {
+    if (onRasterise && !entries_.contains(key)) onRasterise(name);
+    return cached(key, make);
+  }
   if (!resizing_.contains(key)) resizing_.emplace(key, std::async(std::launch::async, make));
   standIn->lastUse = frame_;
   return standIn->bitmap;

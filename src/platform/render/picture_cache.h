@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@ class PictureCache {
   Fonts fonts;
   // A picture that is wanted at a new size goes on at the one it has until that is ready, so that a zoom doesn't hitch.
   bool resizesInBackground = false;
+  // Told of each picture that is rasterised before the frame can go on, for measuring.
+  std::function<void(std::string_view name)> onRasterise;
 
   // The size to rasterise at, for something that is shown that many pixels long.
   static int bucketFor(float pixels);

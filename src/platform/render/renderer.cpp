@@ -59,11 +59,10 @@ struct Renderer::Parts {
   Vec2 shownSize{0};
 };
 
-Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
-Renderer::Renderer(SDL_Renderer* window) : Renderer() {
-  parts_->window = window;
-  parts_->pictures.resizesInBackground = true;
+Renderer::Renderer(bool resizesInBackground) : parts_(std::make_unique<Parts>()) {
+  parts_->pictures.resizesInBackground = resizesInBackground;
 }
+Renderer::Renderer(SDL_Renderer* window) : Renderer(true) { parts_->window = window; }
 Renderer::~Renderer() = default;
 
 void Renderer::draw() {
@@ -88,6 +87,10 @@ Bitmap Renderer::picture(int width, int height) {
 
 void Renderer::savePicture(const std::string& pngFile, int width, int height) {
   savePng(picture(width, height), pngFile);
+}
+
+void Renderer::onRasterise(std::function<void(std::string_view name)> listener) {
+  parts_->pictures.onRasterise = std::move(listener);
 }
 
 void savePng(Bitmap frame, const std::string& pngFile) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render/bitmap.h"
 
@@ -13,8 +15,8 @@ namespace lark {
 // are drawn. Without one, nothing is ever rasterised.
 class Renderer {
  public:
-  // Takes pictures only; needs no display.
-  Renderer();
+  // Takes pictures only; needs no display. Like a window's, it can resize pictures in the background.
+  explicit Renderer(bool resizesInBackground = false);
   // Draws to a window as well. `window` must outlive it.
   explicit Renderer(SDL_Renderer* window);
   ~Renderer();
@@ -26,6 +28,9 @@ class Renderer {
   Bitmap picture(int width, int height);
   // Throws a std::runtime_error if the file can't be written.
   void savePicture(const std::string& pngFile, int width = 1280, int height = 720);
+
+  // For measuring: told of each picture that a frame had to wait for while it was rasterised.
+  void onRasterise(std::function<void(std::string_view name)> listener);
 
  private:
   struct Parts;
