@@ -1,3 +1,5 @@
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -16,10 +18,22 @@ int firstPixel(float edge, float low, float high) {
   return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f));
 }
 
-Pixel between(Pixel a, Pixel b, std::uint32_t share) {
-  const std::uint32_t rest = 256 - share;
-  return (((a & 0xff00ff) * rest + (b & 0xff00ff) * share) >> 8 & 0xff00ff) |
-         (((a >> 8 & 0xff00ff) * rest + (b >> 8 & 0xff00ff) * share) & 0xff00ff00);
+// The four pixels from `top` on, two in its row and two below, mixed by the shares across and down (out of 256).
+// Each channel is (near * (256 - share) + far * share) >> 8, across first.
+Pixel mixed(const Pixel* top, int width, std::int16_t across, std::int16_t down) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto row = [&](const Pixel* left) {
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
+    const std::int16_t rest = static_cast<std::int16_t>(256 - across);
+    const __m128i weighted =
+        _mm_mullo_epi16(pair, _mm_set_epi16(across, across, across, across, rest, rest, rest, rest));
+    return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+  };
+  const std::int16_t rest = static_cast<std::int16_t>(256 - down);
+  const __m128i rows = _mm_mullo_epi16(_mm_unpacklo_epi64(row(top), row(top + width)),
+                                       _mm_set_epi16(down, down, down, down, rest, rest, rest, rest));
+  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), 8);
+  return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
 // `tint` is by channel, out of 256. Added light can overflow.
@@ -51,8 +65,8 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
     const Pixel a = top[0], b = top[1], c = top[width], d = top[width + 1];
     Pixel front = a;
     if ((a ^ b) | (a ^ c) | (a ^ d)) {
-      const std::uint32_t across = at.x >> 8 & 0xff;
-      front = between(between(a, b, across), between(c, d, across), at.y >> 8 & 0xff);
+      front =
+          mixed(top, width, static_cast<std::int16_t>(at.x >> 8 & 0xff), static_cast<std::int16_t>(at.y >> 8 & 0xff));
     }
     if (front) back = !plain ? tintedOver(front, tint, back) : front >> 24 == 0xff ? front : over(front, back);
     at += stride;
