@@ -8,8 +8,10 @@
 #include "platform/test_world.h"
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace lark {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(Drawing, APictureKeepsItsOldSizeUntilTheNewOneIsReady) {
   while (cache.picture("square", 20).width == small) cache.endFrame();
   EXPECT_GE(cache.picture("square", 20).width, 140);
   EXPECT_EQ(cache.picture("square", 2).width, small);
+}
+
+TEST_F(Drawing, AWarmedPictureIsMadeAwayFromTheFrameAndIsWholeEvenWhenWantedAtOnce) {
+  launch("");
+  for (const bool waitsForIt : {false, true}) {
+    PictureCache cache;
+    cache.resizesInBackground = true;
+    std::vector<std::string> waitedFor;
+    cache.onRasterise = [&](std::string_view name) { waitedFor.emplace_back(name); };
+    cache.warming = true;
+    cache.picture("square", 20);
+    cache.warming = false;
+    if (waitsForIt) {
+      // A few pixels take far less than this.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      cache.endFrame();
+    }
+    EXPECT_GE(cache.picture("square", 20).width, 140) << "asked for at once: " << !waitsForIt;
+    EXPECT_EQ(waitedFor.empty(), waitsForIt);
+  }
 }
 
 TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/asset_names.h"
@@ -52,6 +57,51 @@ Bitmap rasterise(const std::string& svg, int width) {
 
 }  // namespace
 
+// One thread that makes bitmaps in the order asked for, so that warming up a whole stage does not start a thread for
+// each picture.
+class PictureCache::Queue {
+ public:
+  Queue() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+  ~Queue() {
+    thread_.request_stop();
+    wake_.notify_one();
+  }
+
+  std::future<Bitmap> add(std::function<Bitmap()> make) {
+    std::packaged_task<Bitmap()> task(std::move(make));
+    std::future<Bitmap> made = task.get_future();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return made;
+  }
+
+ private:
+  void work(const std::stop_token& stop) {
+    while (true) {
+      std::packaged_task<Bitmap()> task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop.stop_requested() || !tasks_.empty(); });
+        if (stop.stop_requested()) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Bitmap()>> tasks_;
+  std::jthread thread_;
+};
+
+PictureCache::PictureCache() = default;
+PictureCache::~PictureCache() = default;
+
 int PictureCache::bucketFor(float pixels) {
   const float wanted = std::max(pixels, std::min(pixels, kOversampledUpTo) * kOversampling);
   const float halfOctaves = std::ceil(2 * std::log2(std::max(1.0f, wanted / kSmallest)));
@@ -87,14 +137,26 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     return steps > 0 ? outlined(bitmap, steps * length / kOutlineSteps, kInk) : withMargin(bitmap, 1);
   };
 
-  Entry* standIn = resizesInBackground && !entries_.contains(key) ? otherSizeOf(key) : nullptr;
-  if (!standIn) {
-    if (onRasterise && !entries_.contains(key)) onRasterise(name);
-    return cached(key, make);
+  if (entries_.contains(key)) return cached(key, make);
+  const auto queued = resizing_.find(key);
+  if (resizesInBackground && warming) {
+    if (queued == resizing_.end()) {
+      if (!queue_) queue_ = std::make_unique<Queue>();
+      resizing_.emplace(key, queue_->add(make));
+    }
+    return clear_;
   }
-  if (!resizing_.contains(key)) resizing_.emplace(key, std::async(std::launch::async, make));
-  standIn->lastUse = frame_;
-  return standIn->bitmap;
+  if (Entry* standIn = resizesInBackground ? otherSizeOf(key) : nullptr) {
+    if (queued == resizing_.end()) resizing_.emplace(key, std::async(std::launch::async, make));
+    standIn->lastUse = frame_;
+    return standIn->bitmap;
+  }
+  if (onRasterise) onRasterise(name);
+  if (queued == resizing_.end()) return cached(key, make);
+  // Warmed, but not ready yet.
+  Bitmap& ready = cached(key, [&] { return queued->second.get(); });
+  resizing_.erase(queued);
+  return ready;
 }
 
 // The next larger, or else the next smaller.

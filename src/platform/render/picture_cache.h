@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -15,9 +16,15 @@ namespace lark {
 // `endFrame`.
 class PictureCache {
  public:
+  PictureCache();
+  ~PictureCache();
+
   Fonts fonts;
   // A picture that is wanted at a new size goes on at the one it has until that is ready, so that a zoom doesn't hitch.
   bool resizesInBackground = false;
+  // While it is on, and pictures resize in the background, a picture not yet made is queued to be rasterised on a
+  // thread of its own, and stands clear meanwhile: for getting ready what is about to come on.
+  bool warming = false;
   // Told of each picture that is rasterised before the frame can go on, for measuring.
   std::function<void(std::string_view name)> onRasterise;
 
@@ -46,6 +53,7 @@ class PictureCache {
   };
   // A source or a face, a character, a size and an outline.
   using Key = std::tuple<const Source*, Face, char32_t, int, int>;
+  class Queue;
 
   Source& source(std::string_view name);
   Source load(const std::string& name);
@@ -58,6 +66,9 @@ class PictureCache {
   std::map<Key, std::future<Bitmap>> resizing_;
   std::size_t pixelCount_ = 0;
   std::uint64_t frame_ = 0;
+  Bitmap clear_{1, 1};
+  // Last, so that it stops before what its work refers to goes.
+  std::unique_ptr<Queue> queue_;
 };
 
 }  // namespace lark

@@ -22,12 +22,14 @@ Pixel background() {
 
 struct Renderer::Parts {
   void warmUp(Vec2 size) {
+    pictures.warming = true;
     for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) {
       if (!tree) continue;
       DrawList list(painter, size);
       list.addWhole(*tree, z);
       list.paint();
     }
+    pictures.warming = false;
   }
 
   void paintScene(Vec2 size) {
