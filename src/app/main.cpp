@@ -47,8 +47,9 @@ void play(const Options& options) {
       .seed = std::random_device()(),
       .saveFile = options.saveFile.empty() ? defaultSaveFile() : options.saveFile,
       .headless = false,
-      // A broken template stops the launch, and not a battle an hour later.
-      .buildTemplatesFirst = true,
+      // Done while the advice is read, which also stops a broken template in the first seconds, and not in a battle
+      // an hour later.
+      .templateBuilding = EngineOptions::TemplateBuilding::alongTheWay,
   });
   chooseEdition(options.edition);
   std::ofstream frameLog;

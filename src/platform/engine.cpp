@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include <chrono>
+
 #include "platform/assets/asset_library.h"
 #include "platform/assets/templates.h"
 #include "platform/audio/audio.h"
@@ -21,6 +23,12 @@
 #include "platform/ui/pointer_router.h"
 
 namespace lark {
+namespace {
+
+// Little enough to leave a frame room at 300 a second.
+constexpr std::chrono::microseconds kTemplateTimeInAFrame{1500};
+
+}  // namespace
 
 // In order of construction: each may use those above it.
 struct Engine::Services {
@@ -53,7 +61,7 @@ Engine::Engine(EngineOptions options) : services_(std::make_unique<Services>(std
   Services& s = *services_;
   seedRandom(s.options.seed);
   if (!s.options.scene.empty()) s.scene.load(s.templates.buildScene(s.options.scene));
-  if (s.options.buildTemplatesFirst) s.templates.buildAll();
+  if (s.options.templateBuilding == EngineOptions::TemplateBuilding::first) s.templates.buildAll();
 }
 
 Engine::~Engine() = default;
@@ -84,6 +92,9 @@ void Engine::frame(float realSeconds) {
   s.scene.destroyDue();
   s.scene.runPendingStarts();  // So that nothing is drawn before it has placed itself.
   s.audio.update();
+  if (s.options.templateBuilding == EngineOptions::TemplateBuilding::alongTheWay) {
+    s.templates.buildFor(kTemplateTimeInAFrame);
+  }
 }
 
 }  // namespace lark

@@ -22,9 +22,11 @@ struct EngineOptions {
   std::string saveFile;
   // A headless engine opens no device.
   bool headless = true;
-  // Builds every template before the first frame, so that no frame stops to build one. Otherwise each is built when
-  // first asked for, and a broken one is found only then.
-  bool buildTemplatesFirst = false;
+  // By default each template is built when it is first asked for, and a broken one is found only then. Building
+  // them all before the first frame, or a few in each frame from the first on, means that no later frame stops for
+  // one; the second is for a launch that should show something at once.
+  enum class TemplateBuilding { onDemand, first, alongTheWay };
+  TemplateBuilding templateBuilding = TemplateBuilding::onDemand;
   // The desktop has none.
   std::shared_ptr<ApplicationLayer> application;
   EventListener listener;

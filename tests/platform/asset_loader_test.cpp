@@ -92,6 +92,36 @@ Scene/start: {base: Base/knot}
   }
 }
 
+TEST(AssetLoader, ABrokenTemplateThatNothingUsesIsFoundWhenTheEngineBuildsTemplates) {
+  using Building = EngineOptions::TemplateBuilding;
+  constexpr char kYaml[] = R"(
+Scene/start: {children: {}}
+Thing/fine: {Sprite: {height: 2}}
+Thing/broken: {Sprite: {heigth: 2}}
+)";
+  enum class Found { never, atLaunch, inAFrame };
+  struct Case {
+    Building building;
+    Found found;
+  };
+  for (const Case& c : {Case{Building::onDemand, Found::never}, Case{Building::first, Found::atLaunch},
+                        Case{Building::alongTheWay, Found::inAFrame}}) {
+    Found found = Found::never;
+    try {
+      TestWorld world(kYaml, nullptr, {.assets = AssetLibrary::fromText(kYaml), .templateBuilding = c.building});
+      try {
+        world.frames(30);
+      } catch (const AssetError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("'height'?"));
+        found = Found::inAFrame;
+      }
+    } catch (const AssetError&) {
+      found = Found::atLaunch;
+    }
+    EXPECT_EQ(found, c.found) << static_cast<int>(c.building);
+  }
+}
+
 TEST(AssetLoader, BindingsOfACopyReachItsOwnParts) {
   TestWorld world(R"(
     Thing/turret:

@@ -40,7 +40,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options
       .components = &gameComponents(),
       .seed = options_.seed,
       .saveFile = options_.saveFile,
-      .buildTemplatesFirst = true,
+      .templateBuilding = EngineOptions::TemplateBuilding::first,
       .application = options_.application,
       .listener = [this](EventKind kind, std::string_view detail) { hear(kind, detail); },
   });

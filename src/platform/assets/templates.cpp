@@ -68,6 +68,19 @@ void Templates::buildAll() {
   }
 }
 
+void Templates::buildFor(std::chrono::microseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  if (!unbuilt_) {
+    unbuilt_ = assets_->paths();
+    std::erase_if(*unbuilt_, [](const std::string& path) { return !isTemplatePath(path); });
+    std::ranges::reverse(*unbuilt_);
+  }
+  while (!unbuilt_->empty() && std::chrono::steady_clock::now() < end) {
+    get(Data::ofText(unbuilt_->back()));
+    unbuilt_->pop_back();
+  }
+}
+
 std::unique_ptr<Object> Templates::buildScene(const std::string& path) { return build(path, assets_->entry(path)); }
 
 std::unique_ptr<Object> Templates::build(const std::string& name, const Data& entry) const {

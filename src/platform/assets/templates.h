@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ class Templates : public Service<Templates> {
 
   Object& get(const Data& path);
   void buildAll();
+  // Builds those not built yet, one after another, until that much time has gone. Does nothing once all are built.
+  void buildFor(std::chrono::microseconds time);
   // A tree of its own, whose children are to be the roots of the scene.
   std::unique_ptr<Object> buildScene(const std::string& path);
   // A tree of its own, from an entry that needs no bases or parameters worked out.
@@ -46,6 +50,8 @@ class Templates : public Service<Templates> {
   std::shared_ptr<const AssetLibrary> assets_;
   const ComponentRegistry& registry_;
   std::map<std::string, std::unique_ptr<Object>, std::less<>> built_;
+  // What `buildFor` has still to look at, last first.
+  std::optional<std::vector<std::string>> unbuilt_;
 };
 
 inline const AssetLibrary& assets() { return Templates::current().library(); }
