@@ -115,6 +115,7 @@ void BGUnit::DeletAllTest() {
 void BGUnit::DeletPool() {
   discard(warmPieces);
   discard(warmFormations);
+  warmedTemplates = {};
   startPool = true;
 }
 

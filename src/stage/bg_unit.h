@@ -47,6 +47,8 @@ class BGUnit : public Component {
 
   bool startPool = true;  // The stage has yet to warm the pool.
   std::array<ObjectRef, 10> warmPieces;
+  // The templates of those, in the order given, so that what comes next can be got ready again.
+  std::array<ObjectRef, 10> warmedTemplates;
   std::array<ObjectRef, 6> warmFormations;
   ObjectRef SupMonSave01;  // The super monster.
   ObjectRef bg00;          // The opening flight.

@@ -1,5 +1,6 @@
 #include "stage/timeline.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bosses/brain/boss_unit.h"
@@ -21,6 +22,8 @@ namespace {
 // Where a spent timer is parked.
 constexpr float kSpent = 1e9;
 constexpr float kSuperMonsterSpent = 999999;
+// A piece of scenery and the waves that come with it.
+constexpr int kPiecesReadiedAhead = 2;
 
 bool runsOut(Countdown& timer, float parkedAt) {
   if ((timer.left -= frameTime()) > 0) return false;
@@ -38,7 +41,19 @@ T* partOf(ObjectRef piece) {
 bool Timeline::beginOpening() { return opening_ = std::exchange(director.startPool, false); }
 
 void Timeline::warmAll(std::span<const ObjectRef> pieces) {
-  for (std::size_t i = 0; i < pieces.size(); ++i) director.warmPieces.at(i) = warmUp(pieces[i]);
+  director.warmedTemplates = {};
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    director.warmPieces.at(i) = warmUp(pieces[i]);
+    director.warmedTemplates.at(i) = pieces[i];
+  }
+}
+
+// A long stage has more scenery than the picture cache keeps, so the two pieces after this one are got ready again.
+void Timeline::readyWhatFollows(ObjectRef piece) {
+  const auto& pieces = director.warmedTemplates;
+  const auto at = std::ranges::find_if(pieces, [&](const ObjectRef& each) { return each.get() == piece.get(); });
+  if (!piece || at == pieces.end()) return;
+  for (auto next = at + 1; next != pieces.end() && next <= at + kPiecesReadiedAhead; ++next) warmPicturesOf(*next);
 }
 
 void Timeline::swapForStock(std::span<ObjectRef> pieces) {
@@ -69,7 +84,10 @@ bool Timeline::superMonster(std::string_view path) {
   return true;
 }
 
-ObjectRef Timeline::spawn(ObjectRef piece) { return spawnUnder(piece, director.object()); }
+ObjectRef Timeline::spawn(ObjectRef piece) {
+  readyWhatFollows(piece);
+  return spawnUnder(piece, director.object());
+}
 
 void Timeline::spawnAfter(float seconds, ObjectRef piece) {
   director.startSequence(director.WaitTime_Trap(seconds, piece));

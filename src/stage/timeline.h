@@ -94,6 +94,7 @@ class Timeline {
   bool beginOpening();
   void warmAll(std::span<const ObjectRef> pieces);
   void swapForStock(std::span<ObjectRef> pieces);
+  void readyWhatFollows(ObjectRef piece);
 
   int stage_;
   bool opening_ = false;
