@@ -154,6 +154,8 @@ void Game::stopBattleClock() {
 // --- Pause and the tutorial's tips
 
 void Game::PUSH_PLANE() {
+  // Once the battle is over nothing is left to pause, and leaving from a pause would cut off the clear or an ending.
+  if (!TimeStart) return;
   heroine().Fire2_off();
   heroine().IsMove = false;
   UpdateTouch(false);

@@ -84,6 +84,10 @@ TEST(Endings, PlayToTheirEndAndReturnToTheLevelSelect) {
     FirstClear play(stage);
     game().BOSSDEAD_Win = true;
     (stage == kStoryStages ? game().FinalBoss_Dead_2 : game().FinalBoss_Dead) = true;
+    // The battle is over while she cheers: no pause, from which the level select would skip the ending for good.
+    play.wait(3);
+    play.press("Escape");
+    EXPECT_FALSE(game().PanelPush->isActive());
     ASSERT_TRUE(play.waitUntil([] { return game().status == Status::Finish; }, 12));
     play.wait(seconds);
     EXPECT_TRUE(game().Finish_Save);
