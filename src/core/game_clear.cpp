@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "frontend/button_on.h"
 #include "frontend/level_morvane.h"
+#include "frontend/login.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
 #include "platform/animation/animator.h"
@@ -229,7 +230,11 @@ void Game::GotoLogin() {
   for (const ObjectRef& story : {UISave01, Finish_Save}) {
     if (story) story->destroy();
   }
-  for (const ObjectRef& panel : {PanelTeach, LvStartYesOrNo_panel, LvStartYesOrNo_panel_One}) panel->hide();
+  const Login& title = *Login::_login;
+  for (const ObjectRef& panel : {PanelTeach, LvStartYesOrNo_panel, LvStartYesOrNo_panel_One, title.P_DelSave,
+                                 title.P_DelSave_Ok, title.P_OutGame}) {
+    panel->hide();
+  }
   READY_PLANE();
 }
 

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/save_data.h"
 #include "frontend/level_morvane.h"
+#include "frontend/login.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
 #include "monsters/enemy.h"
@@ -294,6 +295,28 @@ TEST(Interruption, ALogoutTakesTheLevelSelectsDialogsAwayWithIt) {
     play.wait(0.5);
     EXPECT_FALSE(play[c.dialog].isActive());
     EXPECT_TRUE(game().PanelReady->isActive());
+    EXPECT_TRUE(startAnotherBattle(play, kIntoTheStory)) << "stuck on " << enumName(game().status);
+  }
+}
+
+TEST(Interruption, ALogoutTakesTheTitlesQuestionsAwayToo) {
+  for (const char* opener : {"Login_OutGame", "Login_DelSave"}) {
+    SCOPED_TRACE(opener);
+    TestGame play({.fps = 30, .edition = "Android"});
+    play.startStage(3);
+    play.wait(4.5);
+    answerPause(play, "Push_Tolevel");
+    ASSERT_TRUE(play.waitUntil([] { return game().status == Status::Level; }, 10));
+    play.wait(3);
+    play.press("Escape");
+    ASSERT_TRUE(play.waitUntil([&] { return play[opener].get<Button>().isUsable(); }, 5));
+    play.click(opener);
+    play.wait(0.5);
+    bridge().post("onLogoutSuccess", "{}");
+    play.wait(0.5);
+    for (const ObjectRef& dialog : {Login::_login->P_OutGame, Login::_login->P_DelSave}) {
+      EXPECT_FALSE(dialog->isActive()) << dialog->name;
+    }
     EXPECT_TRUE(startAnotherBattle(play, kIntoTheStory)) << "stuck on " << enumName(game().status);
   }
 }
