@@ -32,8 +32,8 @@ class Sprite : public Graphic {
   bool isGroup() const override { return !picture; }
 };
 
-// Has the pictures of a template rasterised before the next frame, at the size they have at that z, so that its first
-// appearance does not stall a fight.
+// Has the pictures of a template rasterised at the size they have at that z (in a window, on a thread of its own), so
+// that its first appearance does not stall a fight.
 void warmPictures(ObjectRef tree, float z);
 
 struct WarmUps : Service<WarmUps> {
