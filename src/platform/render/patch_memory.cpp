@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -18,37 +19,48 @@ int firstPixel(float edge, float low, float high) {
   return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5f));
 }
 
-// The four pixels from `top` on, two in its row and two below, mixed by the shares across and down (out of 256).
+// Two neighbouring pixels of a row, as one load.
+std::uint64_t pairAt(const Pixel* left) {
+  std::uint64_t pair;
+  std::memcpy(&pair, left, sizeof pair);
+  return pair;
+}
+
+// The four pixels of two such pairs, one row above the other, mixed by the shares across and down (out of 256).
 // Each channel is (near * (256 - share) + far * share) >> 8, across first.
-Pixel mixed(const Pixel* top, int width, std::int16_t across, std::int16_t down) {
+Pixel mixed(std::uint64_t upper, std::uint64_t lower, std::int16_t across, std::int16_t down) {
   const __m128i zero = _mm_setzero_si128();
-  const auto row = [&](const Pixel* left) {
-    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
-    const std::int16_t rest = static_cast<std::int16_t>(256 - across);
-    const __m128i weighted =
-        _mm_mullo_epi16(pair, _mm_set_epi16(across, across, across, across, rest, rest, rest, rest));
+  const std::int16_t rest = static_cast<std::int16_t>(256 - across);
+  const __m128i acrossWeights = _mm_set_epi16(across, across, across, across, rest, rest, rest, rest);
+  const auto row = [&](std::uint64_t pair) {
+    const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero);
+    const __m128i weighted = _mm_mullo_epi16(wide, acrossWeights);
     return _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
   };
-  const std::int16_t rest = static_cast<std::int16_t>(256 - down);
-  const __m128i rows = _mm_mullo_epi16(_mm_unpacklo_epi64(row(top), row(top + width)),
-                                       _mm_set_epi16(down, down, down, down, rest, rest, rest, rest));
+  const std::int16_t above = static_cast<std::int16_t>(256 - down);
+  const __m128i rows = _mm_mullo_epi16(_mm_unpacklo_epi64(row(upper), row(lower)),
+                                       _mm_set_epi16(down, down, down, down, above, above, above, above));
   const __m128i sum = _mm_srli_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), 8);
   return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
-// `tint` is by channel, out of 256. Added light can overflow.
-Pixel tintedOver(Pixel front, const std::array<std::uint32_t, 4>& tint, Pixel back) {
-  back = scaled(back, 256 - ((front >> 24) * tint[3] >> 8));
-  const auto channel = [&](int c) {
-    return std::min(255u, ((front >> 8 * c & 0xff) * tint[c] >> 8) + (back >> 8 * c & 0xff)) << 8 * c;
-  };
-  return 0xff000000 | channel(2) | channel(1) | channel(0);
+// `tint` is by channel, out of 256, as 16-bit lanes b, g, r, a. Added light can overflow, and stops at white.
+Pixel tintedOver(Pixel front, __m128i tint, std::uint32_t alphaTint, Pixel back) {
+  back = scaled(back, 256 - ((front >> 24) * alphaTint >> 8));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lit =
+      _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(front)), zero), tint), 8);
+  const __m128i sum = _mm_add_epi16(lit, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(back)), zero));
+  return 0xff000000 | static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
+template <bool kPlain>
 void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) {
   const auto weight = [](float channel) { return static_cast<std::uint32_t>(channel * 256 + 0.5f); };
-  const std::array tint{weight(patch.color.b), weight(patch.color.g), weight(patch.color.r), weight(patch.color.a)};
-  const bool plain = patch.color == Color{};
+  const std::uint32_t alphaTint = weight(patch.color.a);
+  const __m128i tint =
+      _mm_set_epi16(0, 0, 0, 0, static_cast<std::int16_t>(alphaTint), static_cast<std::int16_t>(weight(patch.color.r)),
+                    static_cast<std::int16_t>(weight(patch.color.g)), static_cast<std::int16_t>(weight(patch.color.b)));
   const Pixel* const pixels = patch.bitmap->pixels.data();
   const int width = patch.bitmap->width;
 
@@ -62,13 +74,20 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
 
   for (Pixel& back : row) {
     const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
-    const Pixel a = top[0], b = top[1], c = top[width], d = top[width + 1];
-    Pixel front = a;
-    if ((a ^ b) | (a ^ c) | (a ^ d)) {
+    const std::uint64_t upper = pairAt(top), lower = pairAt(top + width);
+    Pixel front = static_cast<Pixel>(upper);
+    // All four alike need no mixing, which is most of a picture.
+    if (upper != lower || front != upper >> 32) {
       front =
-          mixed(top, width, static_cast<std::int16_t>(at.x >> 8 & 0xff), static_cast<std::int16_t>(at.y >> 8 & 0xff));
+          mixed(upper, lower, static_cast<std::int16_t>(at.x >> 8 & 0xff), static_cast<std::int16_t>(at.y >> 8 & 0xff));
     }
-    if (front) back = !plain ? tintedOver(front, tint, back) : front >> 24 == 0xff ? front : over(front, back);
+    if (front) {
+      if constexpr (kPlain) {
+        back = front >> 24 == 0xff ? front : over(front, back);
+      } else {
+        back = tintedOver(front, tint, alphaTint, back);
+      }
+    }
     at += stride;
   }
 }
@@ -84,6 +103,7 @@ void drawTriangle(const Patch& patch, std::array<int, 3> corners, const Area& cl
   const Vec2 sourceMiddle = patch.source[corners[1]] - source, sourceBottom = patch.source[corners[2]] - source;
   const Vec2 perColumn = (sourceMiddle * toBottom.y - sourceBottom * toMiddle.y) / area;
   const Vec2 perRow = (sourceBottom * toMiddle.x - sourceMiddle * toBottom.x) / area;
+  const bool plain = patch.color == Color{};
 
   const int end = firstPixel(bottom.y, clip.min.y, clip.max.y);
   for (int y = firstPixel(top.y, clip.min.y, clip.max.y); y < end; ++y) {
@@ -94,8 +114,9 @@ void drawTriangle(const Patch& patch, std::array<int, 3> corners, const Area& cl
     const auto [left, right] =
         std::minmax({crossing(top, bottom), centre < middle.y ? crossing(top, middle) : crossing(middle, bottom)});
     if (left == right) continue;
-    drawSpan(patch, source + perColumn * (left + 0.5f - top.x) + perRow * (centre - top.y), perColumn,
-             std::span(&target.at(left, y), right - left));
+    const Vec2 from = source + perColumn * (left + 0.5f - top.x) + perRow * (centre - top.y);
+    const std::span span(&target.at(left, y), right - left);
+    plain ? drawSpan<true>(patch, from, perColumn, span) : drawSpan<false>(patch, from, perColumn, span);
   }
 }
 
