@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMostThreads = 4;
 constexpr float kFixedOne = 65536;
+// In pixels, a cache line or so ahead.
+constexpr int kPrefetchAhead = 16;
 
 // The first pixel whose centre lies at or after that edge. Patches that share an edge neither overlap nor leave a gap.
 int firstPixel(float edge, float low, float high) {
@@ -75,6 +77,8 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
   for (Pixel& back : row) {
     const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
     const std::uint64_t upper = pairAt(top), lower = pairAt(top + width);
+    // The row that the next line mixes in is seldom in the cache yet, and waiting for it was most of the time.
+    __builtin_prefetch(top + 2 * width + kPrefetchAhead);
     Pixel front = static_cast<Pixel>(upper);
     // All four alike need no mixing, which is most of a picture.
     if (upper != lower || front != upper >> 32) {
