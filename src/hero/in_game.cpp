@@ -69,7 +69,11 @@ void InGame::onFrame(float /*dt*/) {
 
 void InGame::readBattleKeys() {
   if (game().IsGameOver) {
-    if (input().consume("Cancel")) game().INGAME_Level();
+    // As the panel's own map button does, so that what the deaths took is given back.
+    if (input().consume("Cancel")) {
+      game().ISPlayerDeadToLevel();
+      game().INGAME_Level();
+    }
   } else if (heroine().Life <= 0 || game().PanelTeach->isActiveSelf()) {
     return;  // Ending a pause would start the time that a tip has stopped.
   } else if (Puehing) {

@@ -4,6 +4,7 @@
 #include "frontend/level_morvane.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
+#include "platform/input/input.h"
 #include "platform/system/bridge.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus.h"
@@ -140,20 +141,43 @@ TEST(GameOver, TheContinueShowsHerLivesAndTheBarsOfLivingBosses) {
   EXPECT_FALSE(bars[2]->object().isActive());
 }
 
-TEST(GameOver, LeavingGivesBackTheSavedUpgrades) {
-  Battle play(16);
-  heroine().levels[Upgrade::Bullet01] = 0;
-  heroine().levels[Upgrade::Skill03] = 0;
-  game().score_Weapon = 77;
-  loseLastLife();
-  play.wait(2);
-  game().ISPlayerDeadToLevel();
-  game().INGAME_Level();
-  play.wait(2.1);
-  EXPECT_EQ(game().status, Status::Level);
-  EXPECT_EQ(heroine().levels[Upgrade::Bullet01], 3);
-  EXPECT_EQ(heroine().levels[Upgrade::Skill03], 4);
-  EXPECT_EQ(game().score_Weapon, 0);
+TEST(GameOver, EveryWayOutGivesBackTheSavedUpgrades) {
+  struct Way {
+    const char* name;
+    void (*leave)(TestGame&);
+  };
+  const Way ways[] = {
+      {"the map button", [](TestGame& play) { play.click("GameOver_Tolevel"); }},
+      {"Escape", [](TestGame& play) { play.press("Escape"); }},
+      {"the controller's cancel",
+       [](TestGame& play) {
+         for (const float value : {1.0f, 0.0f}) {
+           input().feed(ControllerEvent{"b", value});
+           play.frame();
+         }
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Battle play(16);
+    heroine().levels[Upgrade::Bullet01] = 0;
+    heroine().levels[Upgrade::Skill03] = 0;
+    game().score_Weapon = 77;
+    loseLastLife();
+    play.wait(2);
+    way.leave(play);
+    play.wait(2.1);
+    EXPECT_EQ(game().status, Status::Level);
+    EXPECT_EQ(heroine().levels[Upgrade::Bullet01], 3);
+    EXPECT_EQ(heroine().levels[Upgrade::Skill03], 4);
+    EXPECT_EQ(game().score_Weapon, 0);
+
+    game().LvStartYes();  // The next battle, with the save as it now is.
+    play.wait(kLoadingSeconds);
+    defeatFinalBoss();
+    play.wait(1.6);
+    EXPECT_EQ(SaveData::get(SaveKey::BulletLevel01), 3);
+  }
 }
 
 TEST(Clear, SavesAndLeadsBackToTheButtonOfThatStage) {
