@@ -3,6 +3,7 @@
 #include "frontend/interface_status.h"
 #include "frontend/login.h"
 #include "hero/player.h"
+#include "platform/input/input.h"
 #include "platform/script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/focus.h"
@@ -74,8 +75,9 @@ void ButtonOn::describe(Schema& s) {
   s.method("TouchYoudi", TouchYoudi);
 }
 
+// Only the controller's cancel closes the mode choice: there the Escape key does nothing.
 void ButtonOn::onFrame(float /*dt*/) {
-  if (takeCancel(UiStatus::ModeSelection)) Login::_login->CloseModeSelection();
+  if (menuLayer() == UiStatus::ModeSelection && input().consumeButtons("Cancel")) Login::_login->CloseModeSelection();
 }
 
 void ButtonOn::focusStage(int stage) {

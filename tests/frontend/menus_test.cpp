@@ -6,6 +6,7 @@
 #include "frontend/level_select.h"
 #include "frontend/login.h"
 #include "level_select_fixture.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/captions.h"
 #include "platform/ui/focus.h"
@@ -75,6 +76,24 @@ TEST(Title, CancelClosesADialogAndGoesBackToItsButton) {
   play.press("Escape");
   EXPECT_FALSE(login.P_DelSave->isActive());
   EXPECT_EQ(focus().selected(), buttonOn().Login_DelSave);
+}
+
+TEST(Title, TheModeChoiceClosesOnTheControllersCancelAndNotOnEscape) {
+  TestGame play;
+  play.reachTitle();
+  play.wait(0.5);
+  Login& login = *Login::_login;
+  login.OpenModeSelection();
+  play.press("Escape");
+  EXPECT_TRUE(login.P_ModeSelection->isActive());
+  EXPECT_EQ(menuLayer(), UiStatus::ModeSelection);
+
+  for (const float value : {1.0f, 0.0f}) {
+    input().feed(ControllerEvent{"b", value});
+    play.frame();
+  }
+  EXPECT_FALSE(login.P_ModeSelection->isActive());
+  EXPECT_EQ(menuLayer(), UiStatus::Login);
 }
 
 TEST(Languages, AMissingVariantFallsBackToEnglish) {

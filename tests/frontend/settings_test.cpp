@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/sound.h"
+#include "frontend/interface_status.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
 #include "level_select_fixture.h"
@@ -98,13 +99,28 @@ TEST(Settings, OneCancelClosesOnePage) {
       }
     };
     openAndCancel("Level_SET", "SetPlane", game().PanelLevel);
-    openAndCancel("Level_JOY", touch ? "PanelSetKey" : "Joy_P", game().PanelLevel);
+    if (touch) openAndCancel("Level_JOY", "PanelSetKey", game().PanelLevel);
     play.startFirstStage();
     play.press("Escape");
     play.wait(0.3);
     openAndCancel("PanelPush/volume", "volume_page", game().PanelPush);
     openAndCancel("PanelPause_Joy", touch ? "PanelSetKey" : "Joy", game().PanelPush);
   }
+}
+
+// The level select's help on the controls has no cancel: only its own button closes it.
+TEST(Settings, TheControlsHelpOfTheLevelSelectClosesByItsButtonAlone) {
+  LevelSelect play;
+  play.choose("Level_JOY");
+  for (const bool controller : {false, true}) {
+    controller ? play.pressButton("b") : play.press("Escape");
+    play.wait(0.3);
+    EXPECT_TRUE(play["Joy_P"].isActive()) << (controller ? "b" : "Escape");
+    EXPECT_EQ(game().status, Game::GAME_STATUS::Level);
+  }
+  play.choose("Joy_P/back");
+  EXPECT_FALSE(play["Joy_P"].isActive());
+  EXPECT_EQ(menuLayer(), UiStatus::Level);
 }
 
 TEST(Settings, ALayoutChosenInThePauseMovesTheButtonsAndItsPageEndsWithThePause) {

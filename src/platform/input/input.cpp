@@ -36,6 +36,14 @@ bool Input::consume(std::string_view action) {
   return wasPressed;
 }
 
+bool Input::consumeButtons(std::string_view action) {
+  const auto& [controls, keyCount] = map_.action(action);
+  const auto buttons = std::span(controls).subspan(keyCount);
+  const bool wasPressed = std::ranges::any_of(buttons, [this](Control control) { return pressed(control); });
+  for (Control control : buttons) state(control).consumed = true;
+  return wasPressed;
+}
+
 float Input::strength(std::string_view action) const {
   float strongest = 0;
   for (Control control : map_.action(action).controls) strongest = std::max(strongest, state(control).value);

@@ -39,6 +39,8 @@ class Input : public Service<Input> {
   bool repeated(std::string_view action) const;
   // True if the action was pressed. Nobody else sees that press, nor that of the key or button behind it.
   bool consume(std::string_view action);
+  // The same for the controller's buttons of the action alone: its keys are neither read nor used up.
+  bool consumeButtons(std::string_view action);
   // From -1 to 1, right and up positive.
   float axis(std::string_view name) const;
 
