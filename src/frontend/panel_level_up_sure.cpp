@@ -73,7 +73,7 @@ void PanelLevelUp_Sure::UpdateUI() { showOnly(pages, static_cast<int>(LVstatus))
 // --- Its pages
 
 void PanelLevelUp_Sure_p::describe(Schema& s) {
-  FIELDS(s, LVstatus, LvmaxNoActive, buy);
+  FIELDS(s, LVstatus, LvmaxNoActive);
   const auto describeChange = [&](const std::string& name, Change& change) {
     s.field(name, change.now);
     s.field(name + "_next", change.next);
@@ -95,7 +95,6 @@ void PanelLevelUp_Sure_p::onFrame(float /*dt*/) {
   setText(Lv.next, level + 1);
   // These come back too: a weapon can lose levels, and a save can be deleted.
   for (const ObjectRef& widget : LvmaxNoActive) setShown(widget, level < topLevelOf(upgrade));
-  if (buy) buy->interactable = player.levels.canAfford(upgrade, game().score_Weapon);
 
   const auto cap = static_cast<float>(player.skillPointCap());
   switch (LVstatus) {

@@ -6,8 +6,6 @@
 
 namespace lark {
 
-class Button;
-
 // The shop's confirmation, with a page for each upgrade.
 struct PanelLevelUp_Sure : Component {
   Ref<PanelLevelUp> panelLevelUp;
@@ -32,7 +30,6 @@ class PanelLevelUp_Sure_p : public Component {
   LevelUp_STATUS LVstatus = LevelUp_STATUS::Hp;
   Change Lv, hp, sp, atk, fireRate, time;
   std::vector<ObjectRef> LvmaxNoActive;  // Hidden at the top level.
-  Ref<Button> buy;                       // Greyed while the player is short of its price.
 
   void describe(Schema& s) override;
   void onFrame(float dt) override;

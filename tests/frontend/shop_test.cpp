@@ -74,6 +74,30 @@ TEST(Shop, MarksAndSellsOnlyWhatThePlayerCanAfford) {
   EXPECT_EQ(play.text("PanelLevel/purse/score"), "0");
 }
 
+// The buy button can always be pressed: short of the price, it buys nothing, and only the upgrades of her own
+// strength sound.
+TEST(Shop, ABuyShortOfThePriceChangesNothingAndSoundsOnlyForHerStrength) {
+  struct Case {
+    std::string ware;
+    Upgrade upgrade;
+    int sounds;
+  };
+  Shop play({{"SAVE_score_Weapon", 1}});
+  for (const Case& c :
+       {Case{"hp", Upgrade::Hp, 1}, Case{"sp", Upgrade::Sp, 1}, Case{"lark", Upgrade::Skill01, 1},
+        Case{"pets", Upgrade::Skill04, 1}, Case{"leaves", Upgrade::Bullet02, 0}, Case{"melee", Upgrade::Melee, 0}}) {
+    SCOPED_TRACE(c.ware);
+    play.choose("ware_" + c.ware);
+    play.events.clear();
+    play.choose("page_" + c.ware + "/buy");
+    EXPECT_EQ(play.events.count(EventKind::sound, "se_UI_Buttle_LVUP2"), c.sounds);
+    EXPECT_EQ(play.events.count(EventKind::sound, "se_UI_refuse"), 0);
+    EXPECT_EQ(heroine().levels[c.upgrade], 0);
+    EXPECT_EQ(game().score_Weapon, 1);
+    play.choose("LvUpSure/close");
+  }
+}
+
 TEST(Shop, PreviewsTheNextLevel) {
   struct Case {
     std::string ware, row, now, next;
