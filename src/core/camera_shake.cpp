@@ -4,6 +4,7 @@
 #include "hero/player.h"
 #include "platform/animation/animator.h"
 #include "platform/script.h"
+#include "platform/system/clock.h"
 
 namespace lark {
 namespace {
@@ -39,9 +40,23 @@ void CameraShake::onFrame(float) {
   if (holdsStill()) glideTo(*target(), kGlideSpeed);
   if (camnumber == Framing::Win) startSequence(glideToHeroineLater());
 
-  if (camnumber_ani >= 1 && camnumber_ani <= kShakes) {
-    MCam_->get<Animator>().trigger(numbered("Shake_##", camnumber_ani));
-    startSequence(clearShakeRequest());
+  serveShakeRequest();
+}
+
+// A request is served in its frame and the next, then cleared. Frames are counted, not time: a shake asked for while
+// time stands still would otherwise be served in every frame until it runs again.
+void CameraShake::serveShakeRequest() {
+  if (camnumber_ani < 1 || camnumber_ani > kShakes) {
+    shakeServedIn_.reset();
+    return;
+  }
+  MCam_->get<Animator>().trigger(numbered("Shake_##", camnumber_ani));
+  const std::uint64_t frame = gameClock().frameNumber();
+  if (!shakeServedIn_) {
+    shakeServedIn_ = frame;
+  } else if (frame > *shakeServedIn_) {
+    camnumber_ani = 0;
+    shakeServedIn_.reset();
   }
 }
 
@@ -71,11 +86,6 @@ void CameraShake::glideTo(Vec3 position, float speed) {
 Sequence CameraShake::glideToHeroineLater() {
   co_await Wait{kWinGlideDelay};
   glideTo(camPOS_win_, kWinGlideSpeed);
-}
-
-Sequence CameraShake::clearShakeRequest() {
-  co_await Wait{0};
-  camnumber_ani = 0;
 }
 
 Sequence CameraShake::endRandomShake() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/math/vectors.h"
 #include "platform/scene/component.h"
 
@@ -34,12 +37,13 @@ class CameraShake : public Component {
   bool holdsStill() const { return camnumber != Framing::Win && target(); }
   void glideTo(Vec3 position, float speed);
   Sequence glideToHeroineLater();
-  Sequence clearShakeRequest();
+  void serveShakeRequest();
   Sequence endRandomShake();
 
   Vec3 camPOS_{0, 0, -10}, camPOS_Boss1_{0, 0.45f, -11}, camPOS_win_{0, 0, -8.5f};
   Vec3 camPOS4_{0, 0.22f, -10.5f}, camPOS_Boss2_{0, 0.45f, -12}, camPOS_dead_{0, 0, -7};
   ObjectRef MCam_;
+  std::optional<std::uint64_t> shakeServedIn_;  // The frame in which the pending request was first served.
   bool startShake_ = false, started_ = false;
   float seconds_ = 0, quake_ = 0.2f;
 };

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "hero/player.h"
+#include "platform/system/clock.h"
 #include "test_game.h"
 
 namespace lark {
@@ -32,6 +33,22 @@ TEST(CameraRig, WaitsForTheGameThenGlidesAndShakes) {
   EXPECT_EQ(rig.position(), Vec3(0, 0.45f, -12));
   test.wait(3);
   EXPECT_EQ(rig.position(), Vec3(Vec2(heroine().object().position()), -8.5f));
+}
+
+TEST(CameraRig, ServesAShakeAskedForWhileTimeStandsStillAsWhileItRuns) {
+  TestGame test;
+  game().IsHeroSetAndInGame = true;
+  const auto shakes = [&] { return test.events.count(EventKind::animator, "Main Camera Shake_02"); };
+  CameraShake::ShakeAni(2);
+  test.wait(1);
+  const int whileRunning = shakes();
+  EXPECT_GT(whileRunning, 0);
+
+  setTimeScale(0);
+  CameraShake::ShakeAni(2);
+  test.wait(10);
+  EXPECT_EQ(shakes(), 2 * whileRunning);
+  EXPECT_EQ(CameraShake::_cameraShake->camnumber_ani, 0);
 }
 
 }  // namespace
