@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/stages.h"
+#include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
 #include "platform/script.h"
 #include "stage/arrival.h"
@@ -23,6 +24,7 @@ void warmPicturesOf(ObjectRef source) {
 
 Object& warmUp(ObjectRef source, ObjectRef parent) {
   warmPicturesOf(source);
+  const Audio::Hush hush;  // Some croak or play a tune as they come on.
   Object& copy = spawn(source, parent);
   despawn(copy);
   return copy;

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/save_data.h"
+#include "core/stages.h"
 #include "hero/panel_teach.h"
 #include "hero/player.h"
 #include "stage/bg_unit.h"
@@ -156,6 +157,19 @@ TEST(UnitManager, GoesBackToItsIntervalEvenAfterItsWarmUpCopyIsDestroyed) {
   EXPECT_EQ(spawner.object().children().size(), 0u);
   play.wait(0.4);
   EXPECT_EQ(spawner.object().children().size(), 1u);
+}
+
+TEST(WarmUp, TheCopiesMadeUnderTheLoadingPanelMakeNoSoundAndTheFightsCopiesDo) {
+  TestGame play;
+  const auto croaks = [&] { return play.events.count(EventKind::sound, "se_monster_qingwa"); };
+  startUnharmed(play, 7);  // The frogs' stage.
+  play.wait(2);
+  ASSERT_GT(spawnsOf(play, "Monster/monster_qingwa"), 0);
+  EXPECT_EQ(croaks(), 0);
+
+  spawnAt(loadTemplate("Monster/monster_qingwa"), {3, 0, kPlayDepth});
+  play.frame();
+  EXPECT_EQ(croaks(), 1);
 }
 
 TEST(GroupUnit, BringsEachFormationOfTheStageOnceAtItsSecond) {

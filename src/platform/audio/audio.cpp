@@ -23,7 +23,7 @@ Audio::~Audio() = default;
 
 void Audio::playOnce(std::string_view name, float volume) {
   const SoundEntry* sound = table_->find(name);
-  if (!sound) return;
+  if (!sound || hushes_ > 0) return;
   trace(EventKind::sound, name);
   if (mixer_ && volume > 0) mixer_->playEffect(*sound, volume);
 }
@@ -37,6 +37,7 @@ void Audio::update() {
 }
 
 void Audio::play(AudioSource& source) {
+  if (hushes_ > 0) return;
   stop(source);
   const SoundEntry* sound = table_->find(source.clip.name);
   if (!sound) return;
