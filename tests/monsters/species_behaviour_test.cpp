@@ -1,6 +1,8 @@
 #include "hero/player.h"
 #include "monsters/enemy.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/system/screen.h"
 #include "test_game.h"
 
 namespace lark {
@@ -107,6 +109,26 @@ TEST(Species, EachComesIntoViewDoesItsThingAndLeavesInBothOfTwoLives) {
       EXPECT_GE(life.fall, c.fall);
       EXPECT_TRUE(c.shot.empty() || play.events.count(EventKind::spawn, c.shot) > 0);
     }
+  }
+}
+
+TEST(Species, TheRagDogBouncesWithinTheScreen) {
+  TestGame play;
+  clearField(play);
+  Object& spawner = instantiate(loadTemplate("Monster/monster_gouguai").findBelow("marker"));
+  spawner.setPosition(play["UnitManager"].position() + Vec3{-4, -1.4f, 0});  // It comes on higher by itself.
+  for (int life = 0; life < 6; ++life) {
+    SCOPED_TRACE(life);
+    const Ref<Enemy> dog = spawn(loadTemplate("Monster/monster_bugou"), spawner).get<Enemy>();
+    int framesAbove = 0;
+    const auto gone = [&] {
+      if (!dog || !dog->isRunning()) return true;
+      if (mainCamera().worldToScreen(dog->object().position()).y > screen().size().y) ++framesAbove;
+      return false;
+    };
+    ASSERT_TRUE(play.waitUntil(gone, 25));
+    EXPECT_GE(dog->bugounum, 3);
+    EXPECT_EQ(framesAbove, 0);
   }
 }
 
