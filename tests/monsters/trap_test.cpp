@@ -1,7 +1,9 @@
 #include "monsters/trap.h"
 
 #include "core/game.h"
+#include "hero/in_game.h"
 #include "hero/player.h"
+#include "hero/test_flight.h"
 #include "monsters/falling_pieces.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
@@ -86,6 +88,29 @@ TEST_F(Traps, ANetCarriesHerDownToItsFloor) {
   spawnAt(loadTemplate("Trap/net"), heroine().object().position() + Vec3{0, 1, 0});
   play.wait(2);
   EXPECT_NEAR(heroine().object().position().y, -0.85f, 0.15f);
+}
+
+TEST(Trap, SheShootsHerWayOutOfANetWithAnyWeapon) {
+  struct Case {
+    const char* weapon;
+    Grip trigger;
+    int changes = 0;  // Presses of "change" that bring the main weapon to the slot.
+  };
+  for (const Case& c : {Case{"petals", kFire}, Case{"leaves", kFire, 1}, Case{"dew", kFire, 2}, Case{"melee", kSecond},
+                        Case{"a picked-up weapon", kProp}}) {
+    SCOPED_TRACE(c.weapon);
+    TestFlight play;
+    for (int i = 0; i < c.changes; ++i) play.tap(kChange);
+    hud().Bullet03Num = Weapon::Bullet05;
+    hud().Bullet_Prop_Number = 30;
+    const Ref<Trap_Wangzi> net =
+        spawnAt(loadTemplate("Trap/net"), TestFlight::position() + Vec3{0, 1, 0}).findBelow("net")->get<Trap_Wangzi>();
+    play.wait(1);
+    ASSERT_TRUE(net);
+    ASSERT_NEAR(TestFlight::position().y, net->object().position().y, 0.01f);
+    play.holdFor(c.trigger, 3);
+    EXPECT_FALSE(net) << "HP left " << net->HP;
+  }
 }
 
 TEST_F(Traps, EachGoesAwayOnceItHasLeftTheView) {
