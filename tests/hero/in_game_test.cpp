@@ -15,10 +15,12 @@
 #include "onemode/one_select.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphic.h"
 #include "platform/system/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/slider.h"
 #include "stage/group_unit.h"
 #include "test_flight.h"
 #include "test_game.h"
@@ -313,11 +315,16 @@ Disc onScreen(const Object& door) {
   return {centre, glm::distance(centre, Vec2(mainCamera().worldToScreen(middle + Vec3{0, kIconRadius, 0})))};
 }
 
-bool covers(const Object& widget, Disc door) {
+// A widget's box on the screen, taken as upright.
+Area boxOnScreen(const Object& widget) {
   const Vec2 centre = screenCentreOf(widget);
   const Vec2 localPerPixel = screenToLocal(widget, centre + Vec2{1}) - screenToLocal(widget, centre);
-  const Vec2 half = widget.get<Rect>().size / 2.0f / glm::abs(localPerPixel);
-  return glm::distance(glm::clamp(door.centre, centre - half, centre + half), door.centre) < door.radius;
+  return Area::around(centre, areaOf(widget).size() / glm::abs(localPerPixel));
+}
+
+bool covers(const Object& widget, Disc door) {
+  const Area box = boxOnScreen(widget);
+  return glm::distance(glm::clamp(door.centre, box.min, box.max), door.centre) < door.radius;
 }
 
 TEST(Touch, EveryDoorOfTheRunShowsAndCanBeFlownIntoOnAWideOrANarrowScreen) {
@@ -395,6 +402,47 @@ TEST(Warnings, AMarkerInTheSceneryRaisesTheCautionOnceItIsInView) {
   play.wait(0.5);
   EXPECT_FALSE(ahead);
   EXPECT_TRUE(hud().BeCareful->isActive());
+}
+
+TEST(HudFigures, TheClockShowsWholeSecondsAndHerHpFollowsAHit) {
+  TestFlight play;
+  game().time = 59.5f;
+  for (const char* shown : {"59", "60"}) {
+    play.wait(0.3);
+    EXPECT_EQ(game().time_ui->text, shown);
+  }
+  EXPECT_EQ(game().hpText->text + "/" + game().hpTextMax->text, "2/2");
+  play.brush("layer: hazard, tag: ATKCollider_1HP");
+  EXPECT_EQ(game().hpText->text + "/" + game().hpTextMax->text, "1/2");
+}
+
+bool isWithin(const Object* widget, const Object& ancestor) {
+  for (; widget; widget = widget->parent()) {
+    if (widget == &ancestor) return true;
+  }
+  return false;
+}
+
+TEST(HudFigures, StandBesideTheSixthHeartAndClearOfEverythingElseOnEveryScreen) {
+  HudBattle play(16);
+  for (const Ref<Slider>& bar : hud().bossBars) bar->object().show();
+  const Object& lastHeart = *hud().HpUI->frames.back();
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    screen().setSize(width, height);
+    play.frame();
+    for (const Ref<Label>& figure : {game().hpText, game().time_ui}) {
+      const Object& chip = *figure->object().parent();
+      const Area box = boxOnScreen(chip);
+      EXPECT_GT(box.min.x, boxOnScreen(lastHeart).max.x);
+      EXPECT_TRUE(box.within(screen().safeArea()).size() == box.size());
+      play["PanelGame"].forTree([&](Object& widget) {
+        if (!widget.isActive() || !widget.find<Graphic>() || isWithin(&widget, chip)) return;
+        EXPECT_TRUE(box.within(boxOnScreen(widget)).isEmpty()) << chip.name << " covers " << widget.path();
+      });
+    }
+    EXPECT_NEAR(boxOnScreen(game().hpText->object()).centre().y, boxOnScreen(lastHeart).centre().y, 2);
+  }
 }
 
 }  // namespace
