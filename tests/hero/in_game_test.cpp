@@ -7,6 +7,7 @@
 #include "hero/auto_fire.h"
 #include "hero/battle_button_position.h"
 #include "hero/hp_ui.h"
+#include "hero/hud_widgets.h"
 #include "hero/panel_teach.h"
 #include "hero/player.h"
 #include "hero/slot_buttons.h"
@@ -442,6 +443,43 @@ TEST(HudFigures, StandBesideTheSixthHeartAndClearOfEverythingElseOnEveryScreen) 
       });
     }
     EXPECT_NEAR(boxOnScreen(game().hpText->object()).centre().y, boxOnScreen(lastHeart).centre().y, 2);
+  }
+}
+
+// The controller's hints of the weapon and skills in her slots that are on screen.
+std::string shownPadHints(const JoyTips& tips) {
+  std::string shown;
+  for (int kind = 0; kind < 3; ++kind) shown += tips.weapons[kind]->isActive() ? "124"[kind] : '-';
+  shown += ' ';
+  for (int skill = 0; skill < 4; ++skill) shown += tips.skills[skill]->isActive() ? "1234"[skill] : '-';
+  return shown;
+}
+
+TEST(ControlHints, TheControllersButtonsOfWhatSheCarriesShowWhileItIsInUse) {
+  struct Case {
+    std::function<void(HudBattle&)> act;
+    const char* hints;
+    const char* mainHint;
+  };
+  HudBattle play;
+  const JoyTips& tips = play["NormalAtkButton"].get<JoyTips>();
+  Object& keys = play["NormalAtkButton/Bul01/key/keys"];
+  for (const Case& c : {
+           Case{[](HudBattle&) {}, "--- ----", "J"},
+           Case{[](HudBattle& play) { play.pressButton("rightstick"); }, "1-- 12--", "A"},
+           Case{[](HudBattle& play) { play.pressButton("back"); }, "-2- 12--", "A"},
+           Case{[](HudBattle& play) { hud().Skill01Num = Skill::Skill03, play.frame(); }, "-2- -23-", "A"},
+           Case{[](HudBattle& play) { play.press("L"); }, "--- ----", "J"},
+       }) {
+    c.act(play);
+    EXPECT_EQ(shownPadHints(tips), c.hints);
+    const bool keyboard = keys.isActive();
+    Object& hint = keyboard ? keys : *tips.weapons[0]->parent();
+    std::string shown;
+    hint.forTree([&](Object& each) {
+      if (each.isActive() && each.find<Label>()) shown += each.get<Label>().shownText();
+    });
+    EXPECT_EQ(shown, c.mainHint) << c.hints;
   }
 }
 
