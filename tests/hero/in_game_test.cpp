@@ -446,6 +446,58 @@ TEST(HudFigures, StandBesideTheSixthHeartAndClearOfEverythingElseOnEveryScreen) 
   }
 }
 
+// The marks of the weapon in use, for kinds 1, 2 and 4 and then melee, that are on screen.
+std::string markedWeapons() {
+  std::string marked;
+  for (int mark = 0; mark < 4; ++mark) {
+    if (game().BulletING[mark]->isActive()) marked += "1243"[mark];
+  }
+  return marked;
+}
+
+TEST(WeaponMarks, MarkTheWeaponInUseAndFlashALevelBoughtOnItsButton) {
+  struct Case {
+    const char* keys;  // Pressed in turn.
+    const char* marked;
+    int button, flash;  // Of the level bought then.
+    const char* level;  // On the main weapon's star.
+  };
+  HudBattle play;
+  for (const Upgrade upgrade : {Upgrade::Bullet01, Upgrade::Bullet02, Upgrade::Bullet04, Upgrade::Melee}) {
+    heroine().levels[upgrade] = 0;
+  }
+  game().score_Weapon = 99;
+  for (const Case& c : {Case{"J", "1", 0, 0, "1"}, Case{"K", "3", 2, 3, "1"}, Case{"LJ", "2", 1, 1, "1"},
+                        Case{"LJ", "4", 3, 2, "1"}, Case{"LJ", "1", 0, 0, "2"}}) {
+    SCOPED_TRACE(c.keys);
+    for (const char* key = c.keys; *key; ++key) play.press(std::string(1, *key));
+    EXPECT_EQ(markedWeapons(), c.marked);
+
+    const Object& button = *game().weaponUpgradeButtons[c.button];
+    ASSERT_TRUE(button.isActive());
+    play.clickAt(screenCentreOf(button));
+    const ObjectRef flash = game().UI_Effect_ButtleLVUP[c.flash];
+    EXPECT_TRUE(flash->isActive());
+    EXPECT_EQ(markedWeapons(), c.marked);
+    EXPECT_EQ(hud().mainLevelText()->text, c.level);
+    play.wait(0.5);
+    EXPECT_FALSE(flash->isActive());
+  }
+  EXPECT_EQ(game().score_Weapon, 99 - 1 - 5 - 2 - 2 - 2);
+
+  game().score_Weapon = 1;
+  play.frame();
+  EXPECT_EQ(shownCount(game().weaponUpgradeButtons), 0);
+}
+
+TEST(WeaponMarks, NoLevelIsOfferedUnderTheThumbsOfATouchScreen) {
+  HudBattle play(2, "Android");
+  heroine().levels[Upgrade::Bullet01] = 0;
+  game().score_Weapon = 99;
+  play.frame();
+  EXPECT_EQ(shownCount(game().weaponUpgradeButtons), 0);
+}
+
 // The controller's hints of the weapon and skills in her slots that are on screen.
 std::string shownPadHints(const JoyTips& tips) {
   std::string shown;
