@@ -99,7 +99,7 @@ class Game : public Component {
   bool TouchUpdateNow = false;
   bool LvPageUpdate = true, ChapterCanUpdate = true, LvButtonUpdate = true;
   bool LoadHp = true, LoadScore = true, LoadLife = true;
-  bool LoadLvUpNum = false;  // Stays raised while the shop is open.
+  bool LoadLvUpNum = false;  // Stays raised while the shop is open, and from the start of a battle.
 
   // --- Screens
 

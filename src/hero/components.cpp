@@ -30,7 +30,7 @@ void addHeroComponents(ComponentRegistry& registry) {
   COMPONENTS(registry, Pet, PetDef, Porp, Porp_Effect_Fly, Porp_run, Prop_A_a, Prop_BulletRandom, Effect_UiSkillpoint,
              Effect_UiSkillpoint2_ef, Launcher_Player, Element, Element_Monster, InGame, HPUI, SkillPointUI, AutoFire,
              Autojinzhan, Button_bullet, Button_Skill, BattleButtonPosition, EditionOnly, BeCareful, JoyTips,
-             ButtonOnlyOne, PanelTeach);
+             ControlHint, ButtonOnlyOne, PanelTeach);
   registry.add<BloodImage, Image, Graphic>("BloodImage");
   registry.add<PanelWin>("PanelWin");
 }

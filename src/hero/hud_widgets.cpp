@@ -4,6 +4,7 @@
 
 #include "core/widgets.h"
 #include "hero/in_game.h"
+#include "platform/input/input.h"
 #include "platform/script.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -43,6 +44,14 @@ void JoyTips::onFrame(float /*dt*/) {
   showIconOf(hud().Bullet01Num, {Weapon::Bullet01, Weapon::Bullet02, Weapon::Bullet04}, weapons);
   showIconOf(hud().Skill01Num, {Skill::Skill01, Skill::Skill03}, std::array{skills[0], skills[2]});
   showIconOf(hud().Skill02Num, {Skill::Skill02, Skill::Skill04}, std::array{skills[1], skills[3]});
+}
+
+void ControlHint::describe(Schema& s) { FIELDS(s, keys, pad); }
+
+void ControlHint::show() {
+  const bool controller = input().lastDevice() == InputDevice::Controller;
+  setShown(pad, controller);
+  setShown(keys, !controller);
 }
 
 void ButtonOnlyOne::describe(Schema& s) {

@@ -9,13 +9,25 @@ namespace lark {
 class Button;
 class Label;
 
-// In a picture of the controls, shows the weapon and skills that are in her slots.
+// Of the controller's hints beside the HUD's buttons, shows those of the weapon and skills that are in her slots.
 struct JoyTips : Component {
   std::array<ObjectRef, 3> weapons;
   std::array<ObjectRef, 4> skills;
 
   void describe(Schema& s) override;
   void onFrame(float dt) override;
+};
+
+// Beside a button, the key of its action, or its controller button while the controller is the device in use.
+struct ControlHint : Component {
+  ObjectRef keys, pad;
+
+  void describe(Schema& s) override;
+  void onEnable() override { show(); }
+  void onFrame(float /*dt*/) override { show(); }
+
+ private:
+  void show();
 };
 
 // Two tabs, one above the other. The chosen one sticks out.

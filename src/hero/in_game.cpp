@@ -38,6 +38,8 @@ void InGame::onEnable() {
   setShown(OneAtkButton, isRun());
 
   game().LoadHp = game().LoadScore = game().LoadLife = true;
+  // The weapons' level-up buttons follow her score through the battle, as they do in the shop.
+  game().LoadLvUpNum = true;
   LoadBulletNum = LoadBulletPropNum = StartBulletSX = SkillTextStart = true;
   SPbar->SPBG_Break = heroine().Bullet01_BarStart = true;
   skillPointsChanged();

@@ -239,4 +239,7 @@ class Player : public Unit {
 
 inline Player& heroine() { return *Player::_Player; }
 
+// The HUD marks the weapon in use, and flashes one bought, on four widgets: the three main weapons, then melee.
+int hudMarkOf(Weapon weapon);
+
 }  // namespace lark

@@ -44,9 +44,9 @@ constexpr FireRates kFireRates[3][5] = {
     },
 };
 
-// The melee weapon shares the second main weapon's flash.
+// It lies on the button of the weapon bought, as that weapon's mark of use does.
 Sequence IE_UI_Effect_ButtleLVUP(Weapon weapon) {
-  const ObjectRef flash = game().UI_Effect_ButtleLVUP[slotOf(weapon == Weapon::Melee ? Weapon::Bullet02 : weapon)];
+  const ObjectRef flash = game().UI_Effect_ButtleLVUP[hudMarkOf(weapon)];
   setShown(flash, true);
   co_await Wait{0.4};
   setShown(flash, false);

@@ -10,12 +10,14 @@ namespace lark {
 namespace {
 
 constexpr int kTopWeaponLevel = 3;
-constexpr int kMeleeIndicator = 3;
+constexpr int kMeleeMark = 3;
 
 constexpr const char* kAttackPoses[] = {"Attack01", "Attack02", "Attack04"};
 constexpr const char* kSwingPoses[] = {"Attack03_1", "Attack03_2", "Attack03_3", "Attack03_4", "Attack03_5"};
 
 }  // namespace
+
+int hudMarkOf(Weapon weapon) { return weapon == Weapon::Melee ? kMeleeMark : slotOf(weapon); }
 
 Player::MainWeapon& Player::mainWeapon(Weapon weapon) { return mainWeapons.at(slotOf(weapon)); }
 
@@ -52,7 +54,7 @@ void Player::selectMain(Weapon weapon, int attribute) {
 
 void Player::markSelected(Weapon weapon) {
   selected = weapon;
-  showOnly(game().BulletING, weapon == Weapon::Melee ? kMeleeIndicator : slotOf(weapon));
+  showOnly(game().BulletING, hudMarkOf(weapon));
 }
 
 void Player::chooseSwing() {

@@ -7,6 +7,7 @@
 #include "hero/auto_fire.h"
 #include "hero/battle_button_position.h"
 #include "hero/hp_ui.h"
+#include "hero/hud_widgets.h"
 #include "hero/panel_teach.h"
 #include "hero/player.h"
 #include "hero/slot_buttons.h"
@@ -15,10 +16,12 @@
 #include "onemode/one_select.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphic.h"
 #include "platform/system/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/slider.h"
 #include "stage/group_unit.h"
 #include "test_flight.h"
 #include "test_game.h"
@@ -313,11 +316,16 @@ Disc onScreen(const Object& door) {
   return {centre, glm::distance(centre, Vec2(mainCamera().worldToScreen(middle + Vec3{0, kIconRadius, 0})))};
 }
 
-bool covers(const Object& widget, Disc door) {
+// A widget's box on the screen, taken as upright.
+Area boxOnScreen(const Object& widget) {
   const Vec2 centre = screenCentreOf(widget);
   const Vec2 localPerPixel = screenToLocal(widget, centre + Vec2{1}) - screenToLocal(widget, centre);
-  const Vec2 half = widget.get<Rect>().size / 2.0f / glm::abs(localPerPixel);
-  return glm::distance(glm::clamp(door.centre, centre - half, centre + half), door.centre) < door.radius;
+  return Area::around(centre, areaOf(widget).size() / glm::abs(localPerPixel));
+}
+
+bool covers(const Object& widget, Disc door) {
+  const Area box = boxOnScreen(widget);
+  return glm::distance(glm::clamp(door.centre, box.min, box.max), door.centre) < door.radius;
 }
 
 TEST(Touch, EveryDoorOfTheRunShowsAndCanBeFlownIntoOnAWideOrANarrowScreen) {
@@ -395,6 +403,136 @@ TEST(Warnings, AMarkerInTheSceneryRaisesTheCautionOnceItIsInView) {
   play.wait(0.5);
   EXPECT_FALSE(ahead);
   EXPECT_TRUE(hud().BeCareful->isActive());
+}
+
+TEST(HudFigures, TheClockShowsWholeSecondsAndHerHpFollowsAHit) {
+  TestFlight play;
+  game().time = 59.5f;
+  for (const char* shown : {"59", "60"}) {
+    play.wait(0.3);
+    EXPECT_EQ(game().time_ui->text, shown);
+  }
+  EXPECT_EQ(game().hpText->text + "/" + game().hpTextMax->text, "2/2");
+  play.brush("layer: hazard, tag: ATKCollider_1HP");
+  EXPECT_EQ(game().hpText->text + "/" + game().hpTextMax->text, "1/2");
+}
+
+bool isWithin(const Object* widget, const Object& ancestor) {
+  for (; widget; widget = widget->parent()) {
+    if (widget == &ancestor) return true;
+  }
+  return false;
+}
+
+TEST(HudFigures, StandBesideTheSixthHeartAndClearOfEverythingElseOnEveryScreen) {
+  HudBattle play(16);
+  for (const Ref<Slider>& bar : hud().bossBars) bar->object().show();
+  const Object& lastHeart = *hud().HpUI->frames.back();
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    screen().setSize(width, height);
+    play.frame();
+    for (const Ref<Label>& figure : {game().hpText, game().time_ui}) {
+      const Object& chip = *figure->object().parent();
+      const Area box = boxOnScreen(chip);
+      EXPECT_GT(box.min.x, boxOnScreen(lastHeart).max.x);
+      EXPECT_TRUE(box.within(screen().safeArea()).size() == box.size());
+      play["PanelGame"].forTree([&](Object& widget) {
+        if (!widget.isActive() || !widget.find<Graphic>() || isWithin(&widget, chip)) return;
+        EXPECT_TRUE(box.within(boxOnScreen(widget)).isEmpty()) << chip.name << " covers " << widget.path();
+      });
+    }
+    EXPECT_NEAR(boxOnScreen(game().hpText->object()).centre().y, boxOnScreen(lastHeart).centre().y, 2);
+  }
+}
+
+// The marks of the weapon in use, for kinds 1, 2 and 4 and then melee, that are on screen.
+std::string markedWeapons() {
+  std::string marked;
+  for (int mark = 0; mark < 4; ++mark) {
+    if (game().BulletING[mark]->isActive()) marked += "1243"[mark];
+  }
+  return marked;
+}
+
+TEST(WeaponMarks, MarkTheWeaponInUseAndFlashALevelBoughtOnItsButton) {
+  struct Case {
+    const char* keys;  // Pressed in turn.
+    const char* marked;
+    int button, flash;  // Of the level bought then.
+    const char* level;  // On the main weapon's star.
+  };
+  HudBattle play;
+  for (const Upgrade upgrade : {Upgrade::Bullet01, Upgrade::Bullet02, Upgrade::Bullet04, Upgrade::Melee}) {
+    heroine().levels[upgrade] = 0;
+  }
+  game().score_Weapon = 99;
+  for (const Case& c : {Case{"J", "1", 0, 0, "1"}, Case{"K", "3", 2, 3, "1"}, Case{"LJ", "2", 1, 1, "1"},
+                        Case{"LJ", "4", 3, 2, "1"}, Case{"LJ", "1", 0, 0, "2"}}) {
+    SCOPED_TRACE(c.keys);
+    for (const char* key = c.keys; *key; ++key) play.press(std::string(1, *key));
+    EXPECT_EQ(markedWeapons(), c.marked);
+
+    const Object& button = *game().weaponUpgradeButtons[c.button];
+    ASSERT_TRUE(button.isActive());
+    play.clickAt(screenCentreOf(button));
+    const ObjectRef flash = game().UI_Effect_ButtleLVUP[c.flash];
+    EXPECT_TRUE(flash->isActive());
+    EXPECT_EQ(markedWeapons(), c.marked);
+    EXPECT_EQ(hud().mainLevelText()->text, c.level);
+    play.wait(0.5);
+    EXPECT_FALSE(flash->isActive());
+  }
+  EXPECT_EQ(game().score_Weapon, 99 - 1 - 5 - 2 - 2 - 2);
+
+  game().score_Weapon = 1;
+  play.frame();
+  EXPECT_EQ(shownCount(game().weaponUpgradeButtons), 0);
+}
+
+TEST(WeaponMarks, NoLevelIsOfferedUnderTheThumbsOfATouchScreen) {
+  HudBattle play(2, "Android");
+  heroine().levels[Upgrade::Bullet01] = 0;
+  game().score_Weapon = 99;
+  play.frame();
+  EXPECT_EQ(shownCount(game().weaponUpgradeButtons), 0);
+}
+
+// The controller's hints of the weapon and skills in her slots that are on screen.
+std::string shownPadHints(const JoyTips& tips) {
+  std::string shown;
+  for (int kind = 0; kind < 3; ++kind) shown += tips.weapons[kind]->isActive() ? "124"[kind] : '-';
+  shown += ' ';
+  for (int skill = 0; skill < 4; ++skill) shown += tips.skills[skill]->isActive() ? "1234"[skill] : '-';
+  return shown;
+}
+
+TEST(ControlHints, TheControllersButtonsOfWhatSheCarriesShowWhileItIsInUse) {
+  struct Case {
+    std::function<void(HudBattle&)> act;
+    const char* hints;
+    const char* mainHint;
+  };
+  HudBattle play;
+  const JoyTips& tips = play["NormalAtkButton"].get<JoyTips>();
+  Object& keys = play["NormalAtkButton/Bul01/key/keys"];
+  for (const Case& c : {
+           Case{[](HudBattle&) {}, "--- ----", "J"},
+           Case{[](HudBattle& play) { play.pressButton("rightstick"); }, "1-- 12--", "A"},
+           Case{[](HudBattle& play) { play.pressButton("back"); }, "-2- 12--", "A"},
+           Case{[](HudBattle& play) { hud().Skill01Num = Skill::Skill03, play.frame(); }, "-2- -23-", "A"},
+           Case{[](HudBattle& play) { play.press("L"); }, "--- ----", "J"},
+       }) {
+    c.act(play);
+    EXPECT_EQ(shownPadHints(tips), c.hints);
+    const bool keyboard = keys.isActive();
+    Object& hint = keyboard ? keys : *tips.weapons[0]->parent();
+    std::string shown;
+    hint.forTree([&](Object& each) {
+      if (each.isActive() && each.find<Label>()) shown += each.get<Label>().shownText();
+    });
+    EXPECT_EQ(shown, c.mainHint) << c.hints;
+  }
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST_F(Playtest, ABadScriptLineGetsOneClearLine) {
       {"wait -1", "less than no time"},
       {"wait 1 2", "unexpected '2'"},
       {"press Retrun", "did you mean 'Return'"},
+      {"button starr", "did you mean 'start'"},
+      {"button leftx+", "unknown button"},
       {"click leaf", "not shown"},
       {"get laef active", "did you mean 'leaf'"},
       {"get leaf Sprite.height", "no component 'Sprite'"},

@@ -74,6 +74,8 @@ class HeadlessGame {
   void release(std::string_view key);
   // Each of these takes two frames: one down, one up.
   void press(std::string_view key);
+  // A controller's button, by its SDL name ("a", "start").
+  void pressButton(std::string_view button);
   void click(std::string_view widgetPath);
   // In pixels from the bottom left corner.
   void clickAt(Vec2 screenPoint);

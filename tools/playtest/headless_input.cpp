@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/input/input.h"
+#include "platform/system/strings.h"
 #include "platform/ui/rect.h"
 #include "playtest/headless_game.h"
 
@@ -25,6 +28,18 @@ void HeadlessGame::press(std::string_view key) {
   frame();
   release(key);
   frame();
+}
+
+void HeadlessGame::pressButton(std::string_view button) {
+  std::vector<std::string> buttons;
+  for (const PadControl& control : padControls()) {
+    if (control.reading == control.name) buttons.emplace_back(control.name);  // A stick's way reads an axis.
+  }
+  if (std::ranges::find(buttons, button) == buttons.end()) throw UsageError(unknownName("button", button, buttons));
+  for (const float value : {1.f, 0.f}) {
+    input().feed(ControllerEvent{std::string(button), value});
+    frame();
+  }
 }
 
 void HeadlessGame::click(std::string_view widgetPath) {

@@ -103,6 +103,7 @@ constexpr Verb kVerbs[] = {
     {"press", [](Line& line) { line.game.press(line.words.lastName("a key")); }},
     {"hold", [](Line& line) { line.game.hold(line.words.lastName("a key")); }},
     {"release", [](Line& line) { line.game.release(line.words.lastName("a key")); }},
+    {"button", [](Line& line) { line.game.pressButton(line.words.lastName("a controller's button")); }},
     {"click", [](Line& line) { line.game.click(line.words.lastName("a path")); }},
     {"stage", runStage},
     {"get", runGet},
