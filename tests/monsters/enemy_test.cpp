@@ -6,6 +6,7 @@
 #include "platform/assets/asset_library.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 
 namespace lark {
@@ -192,6 +193,31 @@ TEST_F(Monsters, AMosquitoWhoseFrogIsKilledDivesButCarriesAgainInItsNextLife) {
   ASSERT_EQ(pair.a, mosquito);
   EXPECT_EQ(mosquito->localPosition(), perch);
   EXPECT_TRUE(play.waitUntil([&] { return !pair.isRunning(); }, 15)) << "a pair left alone goes too";
+}
+
+// Unlike any other shooter, it sends some shots back the way it came.
+TEST_F(Monsters, AToadstoolPuffsItsSporesEveryWay) {
+  const Ref<Enemy> toadstool = sendIn("Monster/monster_mogu");
+  ASSERT_TRUE(comesIntoView(toadstool));
+  toadstool->speed = 0;  // So that it stays to puff a few times.
+  std::vector<Vec3> headings;
+  std::set<const Object*> flying;
+  play.waitUntil(
+      [&] {
+        std::set<const Object*> now;
+        for (const Object* root : Scene::current().roots()) {
+          if (root->templatePath() != "Shot/spore" || !root->isActive()) continue;
+          now.insert(root);
+          if (!flying.contains(root)) headings.push_back(root->rotation() * Vec3{-1, 0, 0});
+        }
+        flying = std::move(now);
+        return headings.size() >= 8;
+      },
+      30);
+  ASSERT_GE(headings.size(), 8u);
+  const auto any = [&](auto way) { return std::ranges::any_of(headings, way); };
+  EXPECT_TRUE(any([](Vec3 v) { return v.x < 0; }) && any([](Vec3 v) { return v.x > 0; }));
+  EXPECT_TRUE(any([](Vec3 v) { return v.y < 0; }) && any([](Vec3 v) { return v.y > 0; }));
 }
 
 }  // namespace

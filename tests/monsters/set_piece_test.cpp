@@ -146,6 +146,34 @@ TEST_F(SetPieces, AnEmitterFiresOnceAndLeavesUnlessItIsAStream) {
   }
 }
 
+// Its rocket is the shot of a launcher that it carries, so that the rocket keeps to the way marked for it.
+TEST_F(SetPieces, AFireworksRocketGoesUpItsMarkedWayAsTheSceneryCarriesItAlong) {
+  constexpr float kScenerySpeed = 1.2f;
+  const ObjectRef firework = place("Trap/firework", {2, -1.35f, kPlayDepth});
+  const auto rocket = [&] {
+    Object* found = nullptr;
+    firework->forTree([&](Object& each) {
+      if (each.templatePath() == "Shot/firework_rocket" && each.isActive()) found = &each;
+    });
+    return found;
+  };
+  const auto carry = [&] {
+    firework->moveBy({-kScenerySpeed * frameTime(), 0, 0});
+    play.frame();
+  };
+  for (double waited = 0; waited < 4 && !rocket(); waited += frameTime()) carry();
+  ASSERT_TRUE(rocket());
+  const ObjectRef flying = *rocket();
+  const float launchedAt = firework->position().x;
+  for (int frame = 0; frame < 25; ++frame) {
+    carry();
+    ASSERT_TRUE(flying);
+    EXPECT_NEAR(flying->position().x, firework->position().x, 0.01f);
+  }
+  EXPECT_LT(firework->position().x, launchedAt - 0.4f);
+  EXPECT_GT(flying->position().y, firework->position().y + 1.5f);
+}
+
 TEST(FloatingShot, GoesAsFarAtAnyFrameRate) {
   const auto reach = [](int fps) {
     TestGame play({.fps = fps});
