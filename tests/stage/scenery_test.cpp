@@ -2,6 +2,7 @@
 
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
+#include "hero/in_game.h"
 #include "platform/assets/templates.h"
 #include "stage/backdrop.h"
 #include "stage/bg_unit.h"
@@ -93,6 +94,27 @@ TEST(BgStop, ABrambleGateHoldsTheStageUntilSheShootsItDown) {
   play.hold("J");
   play.wait(25);
   EXPECT_FALSE(director().SupInitBgStop || game().bossUnit->SupInitBgStop);
+}
+
+TEST(BeCareful, TheCautionSignIsUpAsEachDangerousSetPieceComes) {
+  struct Case {
+    const char* carrier;
+    const char* setPiece;
+  };
+  const Case cases[] = {
+      {"BG/N_BG02_2_Trap04", "Trap/cleaver"},       {"BG/N_BG03_3_Trap01", "Trap/net"},
+      {"BG/S_BG04_1_Trap01", "Trap/rolling_stone"}, {"BG/N_BG05_1_Trap01", "Trap/bamboo_spear"},
+      {"BG/N_BG06_1_Trap03", "Trap/steam_pipe"},    {"BG/N_BG07_2_Trap01", "Trap/young_bonefish"},
+      {"BG/N_BG08_2_Trap01", "Trap/cleaver"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carrier);
+    TestGame play({.invulnerable = true});
+    play.startEmptyStage(5);
+    putOnStage(c.carrier, {0, 0});
+    ASSERT_TRUE(play.waitUntil([&] { return play.events.count(EventKind::spawn, c.setPiece) > 0; }, 30));
+    EXPECT_TRUE(hud().BeCareful->isActive());
+  }
 }
 
 TEST(SetPiece, LeavesNoMonsterInTheMenusWhenSheQuits) {
