@@ -1,6 +1,8 @@
 #include "core/game.h"
+#include "core/lifetimes.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
+#include "platform/render/camera.h"
 #include "test_game.h"
 
 namespace lark {
@@ -33,6 +35,8 @@ int levelOf() {
 int score() { return game().score_Weapon; }
 int hp() { return static_cast<int>(heroine().HP); }
 int attribute() { return heroine().mainWeapon(Weapon::Bullet01).attribute; }
+int propWeapon() { return static_cast<int>(hud().Bullet03Num); }
+int rounds() { return hud().Bullet_Prop_Number; }
 
 TEST(PickUps, EachFliesToHerAndGrantsItsEffect) {
   struct Case {
@@ -58,6 +62,10 @@ TEST(PickUps, EachFliesToHerAndGrantsItsEffect) {
       {"Skill03", levelOf<Upgrade::Skill03>, 1},
       {"Skill04", levelOf<Upgrade::Skill04>, 1},
       {"Zhuaji", levelOf<Upgrade::Melee>, 1},
+      {"Bullet05", rounds, 20},
+      {"Bullet05", rounds, 40},  // More of the same.
+      {"Bullet08", propWeapon, 8},
+      {"Bullet08", rounds, 10},  // What was left of the other kind has gone with it.
   };
   Battle play;
   heroine().HP = 1;
@@ -79,6 +87,48 @@ TEST(PickUps, ExperienceRaisesTheWeaponInHandAndCountsTowardItsNextLevel) {
     EXPECT_EQ(levelOf<Upgrade::Bullet02>(), level);
   }
   EXPECT_EQ(levelOf<Upgrade::Bullet04>(), 0);
+}
+
+TEST(PickUps, OneThatShowsEachInTurnGrantsTheOneShownWhenSheTouchesIt) {
+  struct Case {
+    const char* path;
+    int secondsShown;
+    int (*measure)();
+    int expected;
+  };
+  const Case cases[] = {
+      {"Porp/prop_BulletRandom", 0, propWeapon, 5}, {"Porp/prop_BulletRandom", 2, propWeapon, 7},
+      {"Porp/prop_BulletRandom", 4, propWeapon, 9}, {"Porp/prop_BulletRandom", 5, propWeapon, 5},
+      {"Porp/prop_A_a", 1, attribute, 2},           {"Porp/prop_A_a", 3, attribute, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.path << " after " << c.secondsShown << " s");
+    Battle play;
+    const ObjectRef item = play.drop(c.path, {3, 1.5f, 0});
+    item->get<Movebullet>().Xspeed = 0;
+    play.wait(c.secondsShown + 0.5);
+    item->setPosition(heroine().object().position());
+    EXPECT_TRUE(play.waitUntil([&] { return !item; }, 0.5));
+    EXPECT_EQ(c.measure(), c.expected);
+  }
+}
+
+TEST(PickUps, APropWeaponsIconFliesUpToItsSlotAndGoes) {
+  Battle play;
+  play.collect("Porp/prop_Bullet07");
+  const ObjectRef icon = findObject("prop_weapon_7");
+  ASSERT_TRUE(icon);
+  const auto screenDistance = [&] {
+    const Vec2 slot(uiCamera().worldToScreen(play["Bullet03_pos"].position()));
+    return glm::distance(Vec2(mainCamera().worldToScreen(icon->position())), slot);
+  };
+  const float atFirst = screenDistance();
+  play.wait(0.4);
+  EXPECT_NEAR(screenDistance(), atFirst, 1);
+  play.wait(2.2);
+  EXPECT_LT(screenDistance(), 5);
+  play.wait(1.5);
+  EXPECT_FALSE(icon);
 }
 
 TEST(PickUps, OneThatSheMissesDriftsAway) {
