@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/game.h"
 #include "core/lifetimes.h"
 #include "hero/in_game.h"
@@ -129,6 +131,23 @@ TEST(PickUps, APropWeaponsIconFliesUpToItsSlotAndGoes) {
   EXPECT_LT(screenDistance(), 5);
   play.wait(1.5);
   EXPECT_FALSE(icon);
+}
+
+TEST(PickUps, ASkippingGemGoesToAndFroAcrossTheScreenUntilItTires) {
+  Battle play;
+  const ObjectRef gem = play.drop("Porp/prop_score_skipping", {2, 1.3f, 0});
+  int turns = 0;
+  float was = gem->position().x, lastStep = 0;
+  for (int look = 0; look < 100; ++look) {
+    play.wait(0.1);
+    const float step = gem->position().x - std::exchange(was, gem->position().x);
+    if (step * lastStep < 0) ++turns;
+    lastStep = step;
+  }
+  EXPECT_GE(turns, 2);
+  EXPECT_TRUE(isOnScreen(gem->position()));
+  play.wait(2.5);
+  EXPECT_FALSE(gem->isActive());
 }
 
 TEST(PickUps, OneThatSheMissesDriftsAway) {
