@@ -117,6 +117,32 @@ TEST(BeCareful, TheCautionSignIsUpAsEachDangerousSetPieceComes) {
   }
 }
 
+TEST(ObjOnOff_DL, ARowForOneDifficultyComesOnThatOneAlone) {
+  struct Case {
+    const char* carrier;
+    const char* what;
+    int onEasy, onNormal, onHard;
+    double seconds;  // By when all have come.
+  };
+  const Case cases[] = {
+      {"BG/N_BG02_2_Trap04", "Trap/cleaver", 3, 3, 4, 28},
+      {"BG/N_BG05_1_Trap02", "Trap/bamboo_spear", 3, 3, 4, 12},
+      {"BG/N_BG03_2_Trap04", "Porp/prop_HP", 1, 0, 0, 13},
+      {"BG/N_BG08_3_Trap04", "Porp/prop_HP", 1, 0, 0, 9},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [difficulty, expected] :
+         {std::pair{Difficulty::Easy, c.onEasy}, {Difficulty::Normal, c.onNormal}, {Difficulty::Hard, c.onHard}}) {
+      SCOPED_TRACE(testing::Message() << c.carrier << " on " << static_cast<int>(difficulty));
+      TestGame play({.invulnerable = true});
+      play.startEmptyStage(5, difficulty);
+      putOnStage(c.carrier, {0, 0});
+      play.wait(c.seconds);
+      EXPECT_EQ(play.events.count(EventKind::spawn, c.what), expected);
+    }
+  }
+}
+
 TEST(SetPiece, LeavesNoMonsterInTheMenusWhenSheQuits) {
   for (const char* path : {"Trap/balloon_pipe", "Trap/frog_ambush"}) {
     SCOPED_TRACE(path);
