@@ -72,6 +72,23 @@ TEST(BgRun, FollowsEachKindOfPathAndWaitsWhileTheStageIsHeld) {
   }
 }
 
+TEST(BgRun, TheWayHomeSlowsToAStopAndTheFairsBalloonLiftsOffAfterItsTime) {
+  TestGame play;
+  play.startEmptyStage(15);
+  Object& home = instantiate(loadTemplate("BG/N_BG05_3_6"), director().object());
+  instantiate(loadTemplate("BG/N_BG02_1_Trap02"), director().object());
+  const ObjectRef balloon = findObject("hot_air_balloon");
+  ASSERT_TRUE(balloon);
+  const float grounded = balloon->position().y;
+  play.wait(1.2);
+  EXPECT_NEAR(home.position().x, 0.54, 0.05);  // 0.6 s at 1.2 units a second, and 0.6 s at 0.9.
+  EXPECT_EQ(balloon->position().y, grounded);
+  play.wait(4);
+  EXPECT_NEAR(home.position().x, 0, 0.02);
+  EXPECT_TRUE(home.get<BgRun>().SupInitBgStop);
+  EXPECT_NEAR(balloon->position().y, grounded + 0.5 * (5.2 - 4.5), 0.05);
+}
+
 TEST(BgStop, AKennelHoldsTheStageForAWhileOnceItIsInView) {
   TestGame play({.invulnerable = true});
   play.startEmptyStage(6);
