@@ -30,18 +30,21 @@ struct Porp : Component {
   int Score = 1;  // How much weapon score, HP or ammunition.
   SIDE_PORPRUN side_porprun = SIDE_PORPRUN::PORPIDLE;
   float porprun_speed = 0;
-  Ref<Testing> test;  // Once she is within this probe, it flies to her.
-  bool OutCamDel = false;
+  Ref<Testing> test;       // Once she is within this probe, it flies to her.
+  bool OutCamDel = false;  // It goes once it has left the screen.
   ObjectRef DeadEffect;
   ObjectRef baba;  // Baba: father. A carrier that goes in its place.
 
   void describe(Schema& s) override;
+  void onEnable() override { seen_ = false; }
   void onFrame(float dt) override;
   void onStep(float dt) override;
   void onTriggerEnter(Collider& other) override;
 
  private:
   Object& whole() const;
+
+  bool seen_ = false;  // On screen since it was enabled.
 };
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/lifetimes.h"
+#include "core/stages.h"
 #include "hero/in_game.h"
 #include "hero/player.h"
 #include "platform/render/camera.h"
@@ -155,6 +156,15 @@ TEST(PickUps, OneThatSheMissesDriftsAway) {
   const ObjectRef coin = play.drop("Porp/prop_score_1", {1, 1.4f, 0});
   EXPECT_TRUE(play.waitUntil([&] { return !coin->isActive(); }, 7));
   EXPECT_EQ(score(), 0);
+}
+
+TEST(PickUps, OneMadeBeyondTheEdgeStaysUntilItHasCrossedTheScreen) {
+  Battle play;
+  const float beyond = mainCamera().viewportToWorld({1, 0.5f, 3}).x + 0.7f;
+  const ObjectRef coin = spawnAt(loadTemplate("Porp/prop_score_1"), Vec3{beyond, 1.4f, kPlayDepth});
+  play.wait(3);
+  EXPECT_TRUE(coin->isActive() && isOnScreen(coin->position()));
+  EXPECT_TRUE(play.waitUntil([&] { return !coin->isActive(); }, 12));
 }
 
 }  // namespace
