@@ -36,6 +36,17 @@ void gainExperience(Player& player) {
   }
 }
 
+// With its rounds. One of another kind takes the place of the one that she had.
+void gainPropWeapon(Weapon weapon, int rounds) {
+  InGame& slots = hud();
+  if (slots.Bullet03Num != weapon) {
+    slots.release(slots.Bullet03Num);
+    slots.Bullet03Num = weapon;
+    slots.Bullet_Prop_Number = 0;
+  }
+  slots.Bullet_Prop_Number += rounds;
+}
+
 void gainSkillLevel(Player& player, Skill skill) {
   ++player.levels[upgradeOf(skill)];
   hud().SkillTextStart = hud().CanUpdateLv = true;
@@ -53,6 +64,11 @@ void Player::collect(const Porp& item) {
     case PORP_HP:
       if (HP < initHP) HP = std::min(HP + static_cast<float>(item.Score), initHP);
       break;
+    case PORP_BULLET05:
+    case PORP_BULLET06:
+    case PORP_BULLET07:
+    case PORP_BULLET08:
+    case PORP_BULLET09: gainPropWeapon(kPropWeapons[numberFrom(PORP_BULLET05, item.side_porp) - 1], item.Score); break;
     case PORP_A_a1:
     case PORP_A_a2:
     case PORP_A_a3:

@@ -10,6 +10,7 @@ namespace lark {
 namespace {
 
 constexpr float kPullSpeed = 4;
+constexpr float kSecondsOffScreen = 2;
 
 }  // namespace
 
@@ -26,8 +27,14 @@ void Porp::onFrame(float dt) {
   }
 }
 
+// One made beyond the edge would otherwise go 2 s later, however long it had been in view by then.
 void Porp::onStep(float /*dt*/) {
-  if (OutCamDel && !isOnScreen(object().position())) despawnAfter(whole(), 2);
+  if (!OutCamDel) return;
+  if (isOnScreen(object().position())) {
+    seen_ = true;
+  } else if (seen_) {
+    despawnAfter(whole(), kSecondsOffScreen);
+  }
 }
 
 void Porp::onTriggerEnter(Collider& other) {

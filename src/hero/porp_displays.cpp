@@ -7,6 +7,18 @@
 #include "platform/script.h"
 
 namespace lark {
+namespace {
+
+constexpr float kSecondsBeforeFlying = 0.5f, kFlyingSpeed = 2;
+
+// Where in the world, as deep in the view as `effect`, the HUD's `slot` is seen.
+Vec3 under(const Object& slot, const Object& effect) {
+  Vec3 seen = uiCamera().worldToScreen(slot.position());
+  seen.z = effect.position().z - mainCamera().object().position().z;
+  return mainCamera().screenToWorld(seen);
+}
+
+}  // namespace
 
 void Porp_Effect_Fly::describe(Schema& s) { FIELDS(s, Bullet03_pos); }
 
@@ -14,9 +26,8 @@ void Porp_Effect_Fly::onStart() { Bullet03_pos = findObject("Bullet03_pos"); }
 
 void Porp_Effect_Fly::onFrame(float dt) {
   age += dt;
-  if (age < 0.5f) return;
-  const Vec3 target = mainCamera().viewportToWorld(Bullet03_pos->position());
-  object().setPosition(moveToward(object().position(), target, 2 * dt));
+  if (age < kSecondsBeforeFlying) return;
+  object().setPosition(moveToward(object().position(), under(*Bullet03_pos, object()), kFlyingSpeed * dt));
 }
 
 void Porp_run::describe(Schema& s) { FIELDS(s, speed, InOrOff); }

@@ -9,7 +9,7 @@
 
 namespace lark {
 
-// After half a second, flies to the HUD's slot for the prop weapon.
+// After half a second, flies to where the HUD's slot for the prop weapon is seen. Its template ends it.
 struct Porp_Effect_Fly : Component {
   ObjectRef Bullet03_pos;
   float age = 0;  // Since it was last spawned.

@@ -89,6 +89,34 @@ TEST(Skills, TakeTheirSuperFormOnlyDuringTheSuper) {
   }
 }
 
+TEST(Skills, TheWholeFlockAndTheSuperWhirlFireThroughTheirEmitters) {
+  struct Case {
+    Skill skill;
+    int level;
+    bool super;
+    const char* shot;
+    int least, most;
+  };
+  const Case cases[] = {
+      {Skill01, 4, false, "Skill/lark_5_leader", 1, 1},
+      {Skill01, 4, false, "Skill/lark_5_follower", 4, 4},
+      {Skill01, 0, true, "Skill/lark_super_follower", 4, 4},
+      {Skill02, 0, true, "Skill/whirl_leaf", 20, 41},  // One in each 0.05 s or more, for 2 s.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Battle play(c.skill, c.level);
+    if (c.super) {
+      play.press("Q");
+      play.wait(1);
+    }
+    play.press("U");
+    play.wait(3);
+    EXPECT_GE(play.spawned(c.shot), c.least);
+    EXPECT_LE(play.spawned(c.shot), c.most);
+  }
+}
+
 TEST(Skills, TheWhirlSpeedsHerUpAndThenGivesBackThePlayersOwnSpeed) {
   Battle play(Skill02);
   heroine().speed = game().MoveSpeed = 0.09f;

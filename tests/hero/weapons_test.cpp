@@ -82,6 +82,21 @@ TEST(Weapons, APropWeaponFiresWhileItsAmmunitionLasts) {
   }
 }
 
+TEST(Weapons, TheBoomerangIsThrownFromItsEmitterOnceARound) {
+  for (const auto& [super, thrown] : {std::pair{false, "Weapon/boomerang_one"}, {true, "Weapon/boomerang_sup_one"}}) {
+    TestFlight play;
+    if (super) {
+      heroine().SkillPoint = 10;
+      play.press("Q");
+      play.wait(1);
+    }
+    hud().Bullet03Num = Weapon::Bullet07;
+    hud().Bullet_Prop_Number = 3;
+    play.holdFor(kProp, 2);
+    EXPECT_EQ(play.events.count(EventKind::spawn, thrown), 3) << thrown;
+  }
+}
+
 TEST(Weapons, HerOwnHeldFireRepeatsTheLastSelectionUntilSheDies) {
   TestFlight play;
   const ObjectRef shot = heroine().mainShots[1].byAttribute[0].plain;

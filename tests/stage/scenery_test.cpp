@@ -2,6 +2,7 @@
 
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
+#include "hero/in_game.h"
 #include "platform/assets/templates.h"
 #include "stage/backdrop.h"
 #include "stage/bg_unit.h"
@@ -71,6 +72,23 @@ TEST(BgRun, FollowsEachKindOfPathAndWaitsWhileTheStageIsHeld) {
   }
 }
 
+TEST(BgRun, TheWayHomeSlowsToAStopAndTheFairsBalloonLiftsOffAfterItsTime) {
+  TestGame play;
+  play.startEmptyStage(15);
+  Object& home = instantiate(loadTemplate("BG/N_BG05_3_6"), director().object());
+  instantiate(loadTemplate("BG/N_BG02_1_Trap02"), director().object());
+  const ObjectRef balloon = findObject("hot_air_balloon");
+  ASSERT_TRUE(balloon);
+  const float grounded = balloon->position().y;
+  play.wait(1.2);
+  EXPECT_NEAR(home.position().x, 0.54, 0.05);  // 0.6 s at 1.2 units a second, and 0.6 s at 0.9.
+  EXPECT_EQ(balloon->position().y, grounded);
+  play.wait(4);
+  EXPECT_NEAR(home.position().x, 0, 0.02);
+  EXPECT_TRUE(home.get<BgRun>().SupInitBgStop);
+  EXPECT_NEAR(balloon->position().y, grounded + 0.5 * (5.2 - 4.5), 0.05);
+}
+
 TEST(BgStop, AKennelHoldsTheStageForAWhileOnceItIsInView) {
   TestGame play({.invulnerable = true});
   play.startEmptyStage(6);
@@ -93,6 +111,53 @@ TEST(BgStop, ABrambleGateHoldsTheStageUntilSheShootsItDown) {
   play.hold("J");
   play.wait(25);
   EXPECT_FALSE(director().SupInitBgStop || game().bossUnit->SupInitBgStop);
+}
+
+TEST(BeCareful, TheCautionSignIsUpAsEachDangerousSetPieceComes) {
+  struct Case {
+    const char* carrier;
+    const char* setPiece;
+  };
+  const Case cases[] = {
+      {"BG/N_BG02_2_Trap04", "Trap/cleaver"},       {"BG/N_BG03_3_Trap01", "Trap/net"},
+      {"BG/S_BG04_1_Trap01", "Trap/rolling_stone"}, {"BG/N_BG05_1_Trap01", "Trap/bamboo_spear"},
+      {"BG/N_BG06_1_Trap03", "Trap/steam_pipe"},    {"BG/N_BG07_2_Trap01", "Trap/young_bonefish"},
+      {"BG/N_BG08_2_Trap01", "Trap/cleaver"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carrier);
+    TestGame play({.invulnerable = true});
+    play.startEmptyStage(5);
+    putOnStage(c.carrier, {0, 0});
+    ASSERT_TRUE(play.waitUntil([&] { return play.events.count(EventKind::spawn, c.setPiece) > 0; }, 30));
+    EXPECT_TRUE(hud().BeCareful->isActive());
+  }
+}
+
+TEST(ObjOnOff_DL, ARowForOneDifficultyComesOnThatOneAlone) {
+  struct Case {
+    const char* carrier;
+    const char* what;
+    int onEasy, onNormal, onHard;
+    double seconds;  // By when all have come.
+  };
+  const Case cases[] = {
+      {"BG/N_BG02_2_Trap04", "Trap/cleaver", 3, 3, 4, 28},
+      {"BG/N_BG05_1_Trap02", "Trap/bamboo_spear", 3, 3, 4, 12},
+      {"BG/N_BG03_2_Trap04", "Porp/prop_HP", 1, 0, 0, 13},
+      {"BG/N_BG08_3_Trap04", "Porp/prop_HP", 1, 0, 0, 9},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [difficulty, expected] :
+         {std::pair{Difficulty::Easy, c.onEasy}, {Difficulty::Normal, c.onNormal}, {Difficulty::Hard, c.onHard}}) {
+      SCOPED_TRACE(testing::Message() << c.carrier << " on " << static_cast<int>(difficulty));
+      TestGame play({.invulnerable = true});
+      play.startEmptyStage(5, difficulty);
+      putOnStage(c.carrier, {0, 0});
+      play.wait(c.seconds);
+      EXPECT_EQ(play.events.count(EventKind::spawn, c.what), expected);
+    }
+  }
 }
 
 TEST(SetPiece, LeavesNoMonsterInTheMenusWhenSheQuits) {

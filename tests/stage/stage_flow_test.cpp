@@ -223,6 +223,30 @@ TEST(Formation, ReturnsOnlyTheMonstersThatAreStillItsOwn) {
   EXPECT_EQ(formation.get<Group_PoolIns>().members[1].point->children().size(), 1u);
 }
 
+TEST(Formation, ThePigsBalloonsTakeNewShapesUntilTheyFlyOffAndTheNextFlightBringsMore) {
+  TestGame play;
+  startUnharmed(play, 4);
+  const ObjectRef source = (*game().groupUnit)[Formation::group2_01];
+  const auto shapes = [&] {
+    return std::ranges::count_if(play.events.all(EventKind::animator),
+                                 [](const std::string& event) { return event.starts_with("bunch to"); });
+  };
+  for (int flight = 0; flight < 2; ++flight) {
+    SCOPED_TRACE(flight);
+    play.events.clear();
+    spawnUnder(source, game().groupUnit->object());
+    play.wait(7);
+    EXPECT_GE(shapes(), 2);
+    const ObjectRef bunch = findObject("balloon_bunch");
+    ASSERT_TRUE(bunch);
+    play.wait(1);
+    EXPECT_EQ(play.events.count(EventKind::animator, "bunch Dead"), 1);
+    EXPECT_EQ(play.events.count(EventKind::animator, "bow Dead"), 1);
+    play.wait(10);
+    EXPECT_FALSE(bunch);
+  }
+}
+
 TEST(Tutorial, ShowsItsThreeTipsOnTheFirstPlayOnly) {
   TestGame play;
   startUnharmed(play, 1, 0);
