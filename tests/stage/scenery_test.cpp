@@ -3,9 +3,11 @@
 #include "bosses/brain/boss_unit.h"
 #include "core/game.h"
 #include "hero/in_game.h"
+#include "hero/player.h"
 #include "platform/assets/templates.h"
 #include "stage/backdrop.h"
 #include "stage/bg_unit.h"
+#include "stage/timeline.h"
 #include "test_game.h"
 
 namespace lark {
@@ -87,6 +89,53 @@ TEST(BgRun, TheWayHomeSlowsToAStopAndTheFairsBalloonLiftsOffAfterItsTime) {
   EXPECT_NEAR(home.position().x, 0, 0.02);
   EXPECT_TRUE(home.get<BgRun>().SupInitBgStop);
   EXPECT_NEAR(balloon->position().y, grounded + 0.5 * (5.2 - 4.5), 0.05);
+}
+
+TEST(BgRun, EachStageWhosePathItIsHasAPropThatFollowsIt) {
+  struct Case {
+    int stage;
+    const char* prop;
+    void (*bringOn)();                            // Brings on the piece that carries it.
+    std::array<std::pair<double, Vec3>, 3> path;  // After so many seconds, how far it has gone on that piece.
+  };
+  const Case cases[] = {
+      {3,
+       "night_mist",
+       [] { director().bossDeaths[BossFlag::boss1_1death] = true; },
+       {{{2.5, {-1, 1, 0}}, {5, {-2, 2, 0}}, {9, {-2, 2, 0}}}}},  // Up and back, then it goes by with the wood.
+      {5,
+       "hoisted_sack",
+       [] {},
+       {{{3, {1.5, 1.5, -0.6}}, {7, {2, 3, -1.2}}, {10, {1, 3, -1.2}}}}},  // Up and nearer, along, then it hangs.
+      {6,
+       "tractor",
+       [] {
+         director().timers[6].steps[static_cast<int>(Timer::bg2)].left = 1000;  // No kennel holds the stage.
+         director().timers[6].steps[static_cast<int>(Timer::bg3)].left = 0;
+       },
+       {{{25, {-40, 0, 0}}, {31, {-34, 0, 0}}, {37, {-34, 0, 0}}}}},  // On, back for 6 s, then it stands.
+      {12,
+       "boat",
+       [] { director().timers[12].steps[static_cast<int>(Timer::bg6)].left = 0; },
+       {{{8, {-24, 0, 0}}, {14, {-18, 0, 0}}, {20, {-18, 0, 0}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prop);
+    TestGame play;
+    play.startStage(c.stage);
+    heroine().protectFor(1000);
+    c.bringOn();
+    ASSERT_TRUE(play.waitUntil([&] { return bool(findObject(c.prop)); }, 3));
+    const ObjectRef prop = findObject(c.prop);
+    const Vec3 from = prop->localPosition();
+    double waited = 0;
+    for (const auto& [seconds, gone] : c.path) {
+      play.wait(seconds - waited);
+      waited = seconds;
+      ASSERT_TRUE(prop);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(prop->localPosition()[axis] - from[axis], gone[axis], 0.15);
+    }
+  }
 }
 
 TEST(BgStop, AKennelHoldsTheStageForAWhileOnceItIsInView) {
