@@ -9,9 +9,13 @@
 #include "platform/render/patch.h"
 #include "platform/render/picture_cache.h"
 #include "platform/render/sprite.h"
+#include "platform/render/warmer.h"
 
 namespace lark {
 namespace {
+
+// No picture in play is so many times the screen's longer side, and none is made larger.
+constexpr float kLargestWarmed = 2;
 
 Pixel background() {
   const Ref<Camera>& camera = Cameras::current().world;
@@ -22,19 +26,29 @@ Pixel background() {
 
 struct Renderer::Parts {
   void warmUp(Vec2 size) {
-    pictures.warming = true;
-    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) {
-      if (!tree) continue;
-      DrawList list(painter, size);
-      list.addWhole(*tree, z);
-      list.paint();
+    const auto waiting = std::exchange(WarmUps::current().waiting, {});
+    if (waiting.empty()) return;
+    pictures.warming = painter.warming = true;
+    pictures.largestWarmed = kLargestWarmed * std::max(size.x, size.y);
+    Warmer warmer(painter, pictures, size);
+    for (const auto& [tree, z] : waiting) {
+      if (tree) warmer.warm(*tree, z);
     }
-    pictures.warming = false;
+    pictures.warming = painter.warming = false;
   }
 
   void paintScene(Vec2 size) {
     pictures.endFrame();
+    pictures.longest = PictureCache::bucketWithin(kLargestWarmed * std::max(size.x, size.y));
     warmUp(size);
+    // What the frame lacks is made on every core at once, and then it is painted again.
+    pictures.gathering = true;
+    paintOnce(size);
+    pictures.gathering = false;
+    if (pictures.waitForMissing()) paintOnce(size);
+  }
+
+  void paintOnce(Vec2 size) {
     patches.clear();
     DrawList list(painter, size);
     list.addScene();
