@@ -58,6 +58,8 @@ void Game::onStart() {
   // Every launch starts in Chinese. Editions for other countries then offer the language chooser.
   LanguageNum = UILanguage::zh_CN;
   startSequence(AdviceToReady(*this));
+  // While the advice is read.
+  warmBattle();
 }
 
 void Game::onFrame(float dt) {

@@ -258,6 +258,7 @@ class Game : public Component {
 
   void resetStage();
   void stripHeroineForRun();
+  void warmBattle();
 
   void stopSpawners();
   void clearStage();
