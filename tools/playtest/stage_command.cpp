@@ -43,9 +43,10 @@ ExitCode runStage(const Request& request, Report& report) {
   const StageOptions options{.stage = readStage(request.operands.front()),
                              .rivalLevel = request.rival,
                              .pilot = request.pilot,
-                             .seconds = request.seconds,
-                             .draw = request.draw};
-  HeadlessGame game(request.game);
+                             .seconds = request.seconds};
+  HeadlessOptions gameOptions = request.game;
+  gameOptions.drawsLikeAWindow = request.draw;
+  HeadlessGame game(gameOptions);
   const StageReport played = playStage(game, options);
   report.close(game);
   for (const std::string& path : played.objectsLeft) request.errors << "left over: " << path << '\n';
