@@ -259,6 +259,7 @@ class Game : public Component {
   void resetStage();
   void stripHeroineForRun();
   void warmBattle();
+  Sequence warmBattleSoon();
 
   void stopSpawners();
   void clearStage();
