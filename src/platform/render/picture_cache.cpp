@@ -150,14 +150,13 @@ int PictureCache::bucketWithin(float pixels) {
 }
 
 template <class Make>
-Bitmap& PictureCache::cached(const Key& key, Make make, bool shown) {
+Bitmap& PictureCache::cached(const Key& key, Make make) {
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
     entry = entries_.emplace(key, Entry{make()}).first;
     pixelCount_ += entry->second.bitmap.pixels.size();
   }
   entry->second.lastUse = frame_;
-  entry->second.shown = entry->second.shown || shown;
   return entry->second.bitmap;
 }
 
@@ -183,7 +182,7 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
                             : takeSurface(rasterise(from.svg, width), width, height, 1);
   };
 
-  if (entries_.contains(key)) return cached(key, make, !warming);
+  if (entries_.contains(key)) return cached(key, make);
   const auto queued = resizing_.find(key);
   const bool known = queued != resizing_.end();
   if (warming && longer * scale > largestWarmed) {
@@ -207,7 +206,7 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     missing_.push_back(key);
     return clear_;
   }
-  if (!known) return cached(key, make, !warming);
+  if (!known) return cached(key, make);
   return takeWhenMade(key);
 }
 
@@ -225,7 +224,7 @@ Bitmap& PictureCache::takeWhenMade(const Key& key) {
   const auto queued = resizing_.find(key);
   workers().hurry(key);
   const auto made = [&] { return queued->second.get(); };
-  Bitmap& ready = cached(key, made, true);
+  Bitmap& ready = cached(key, made);
   resizing_.erase(queued);
   return ready;
 }
@@ -251,7 +250,7 @@ Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {
     const Bitmap shape = fonts.render(glyph, pixelsPerEm);
     return steps > 0 ? silhouette(shape, steps * pixelsPerEm / kOutlineSteps) : withMargin(shape, 1);
   };
-  return cached({nullptr, glyph.face, glyph.code, pixelsPerEm, steps}, make, !warming);
+  return cached({nullptr, glyph.face, glyph.code, pixelsPerEm, steps}, make);
 }
 
 void PictureCache::endFrame() {
@@ -259,19 +258,20 @@ void PictureCache::endFrame() {
     const auto& [key, bitmap] = *each;
     const bool ready = bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     const auto made = [&] { return each->second.get(); };
-    if (ready) cached(key, made, false);
+    if (ready) cached(key, made);
     each = ready ? resizing_.erase(each) : std::next(each);
   }
-  // What has been shown goes before what was got ready and is still to come, and what has gone longest first.
-  const auto priority = [&](const auto& each) {
+  // Of what this frame does not use, what costs most for how long it has not been used: a small picture may soon come
+  // again, and is cheap to keep.
+  const auto cost = [&](const auto& each) {
     const Entry& entry = each.second;
-    return std::tuple(entry.lastUse == frame_, !entry.shown, entry.lastUse);
+    return entry.lastUse == frame_ ? 0 : static_cast<double>(frame_ - entry.lastUse) * entry.bitmap.pixels.size();
   };
   while (pixelCount_ > kPixelBudget) {
-    const auto oldest = std::ranges::min_element(entries_, {}, priority);
-    if (oldest->second.lastUse == frame_) break;
-    pixelCount_ -= oldest->second.bitmap.pixels.size();
-    entries_.erase(oldest);
+    const auto costliest = std::ranges::max_element(entries_, {}, cost);
+    if (costliest->second.lastUse == frame_) break;
+    pixelCount_ -= costliest->second.bitmap.pixels.size();
+    entries_.erase(costliest);
   }
   ++frame_;
 }

@@ -66,8 +66,6 @@ class PictureCache {
   struct Entry {
     Bitmap bitmap;
     std::uint64_t lastUse = 0;
-    // Drawn, and not only warmed.
-    bool shown = false;
   };
   // A source or a face, a character, a size and an outline.
   using Key = std::tuple<const Source*, Face, char32_t, int, int>;
@@ -79,7 +77,7 @@ class PictureCache {
   Workers& workers();
   Bitmap& takeWhenMade(const Key& key);
   template <class Make>
-  Bitmap& cached(const Key& key, Make make, bool shown);
+  Bitmap& cached(const Key& key, Make make);
 
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Entry> entries_;
