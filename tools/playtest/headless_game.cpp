@@ -115,6 +115,8 @@ void HeadlessGame::onLatePicture(std::function<void(std::string_view picture)> l
   windowLike_->onRasterise(std::move(listener));
 }
 
+std::size_t HeadlessGame::picturesInTheMaking() const { return windowLike_ ? windowLike_->picturesInTheMaking() : 0; }
+
 std::string HeadlessGame::digest() const { return fmt::format("{:016x}", digest_); }
 
 void HeadlessGame::hear(EventKind kind, std::string_view detail) {

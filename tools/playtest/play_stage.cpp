@@ -73,6 +73,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   Pacing pacing(start);
   std::vector<double> frameTimes, drawTimes;
   const bool draws = headless.options().drawsLikeAWindow;
+  std::optional<double> ready;
   if (draws) {
     headless.onLatePicture([&](std::string_view picture) {
       report.latePictures.push_back(fmt::format("{:.3f} {}", headless.seconds(), picture));
@@ -86,6 +87,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
     headless.frame();
     frameTimes.push_back(headless.lastFrameTimes().playMs);
     if (draws) drawTimes.push_back(headless.lastFrameTimes().drawMs);
+    if (draws && !ready && headless.picturesInTheMaking() == 0) ready = headless.seconds() - start;
     if (player.HP < hp || player.Life < lives) report.hits.push_back(headless.seconds());
     report.livesLost += std::max(lives - player.Life, 0);
     report.score += std::max(game().score_Weapon - score, 0);
@@ -100,6 +102,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   report.quiet = pacing.quietStretches();
   report.frameMs = summarise(std::move(frameTimes));
   report.drawMs = summarise(std::move(drawTimes));
+  report.readySeconds = ready.value_or(report.battleSeconds);
   return report;
 }
 

@@ -32,6 +32,8 @@ struct StageReport {
   std::vector<Stretch> quiet;
   // Drawing counts only in a game that draws like a window.
   FrameTimes frameMs, drawMs;
+  // How long after the start the pictures that it got ready were all made.
+  double readySeconds = 0;
   // What the drawing had to wait for, each as "SECONDS PICTURE".
   std::vector<std::string> latePictures;
   // The paths of the spawned objects that were still active 10 s after the return to the menu.

@@ -69,6 +69,7 @@ ExitCode runStage(const Request& request, Report& report) {
     report.add("draw_ms",
                Data::ofMap({entry("median", drawn.median), entry("p99", drawn.p99), entry("max", drawn.max)}));
     report.add("late_pictures", static_cast<double>(played.latePictures.size()));
+    report.addRounded("ready_seconds", played.readySeconds);
   }
   return played.result == StageReport::Result::won ? ExitCode::Done : ExitCode::NotDone;
 }

@@ -54,7 +54,10 @@ class PictureCache {
   // `spread` thickens it by that many ems.
   Bitmap& glyph(const Glyph& glyph, int pixelsPerEm, float spread = 0);
 
-  // Lets go of what was used longest ago, once there is too much.
+  // Those asked for that are not ready yet.
+  std::size_t inTheMaking() const { return resizing_.size(); }
+
+  // Lets go of what costs most for how long it has gone unused, once there is too much.
   void endFrame();
 
  private:

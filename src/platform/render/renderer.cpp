@@ -109,6 +109,8 @@ void Renderer::onRasterise(std::function<void(std::string_view name)> listener) 
   parts_->pictures.onRasterise = std::move(listener);
 }
 
+std::size_t Renderer::picturesInTheMaking() const { return parts_->pictures.inTheMaking(); }
+
 void savePng(Bitmap frame, const std::string& pngFile) {
   const int width = frame.width, height = frame.height;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), width, height, 32,
