@@ -115,7 +115,7 @@ void HeadlessGame::onLatePicture(std::function<void(std::string_view picture)> l
   windowLike_->onRasterise(std::move(listener));
 }
 
-std::size_t HeadlessGame::picturesInTheMaking() const { return windowLike_ ? windowLike_->picturesInTheMaking() : 0; }
+bool HeadlessGame::isGettingPicturesReady() const { return windowLike_ && windowLike_->isGettingReady(); }
 
 std::string HeadlessGame::digest() const { return fmt::format("{:016x}", digest_); }
 

@@ -102,8 +102,8 @@ class HeadlessGame {
   void picture(const std::string& file);
   // While it draws like a window, is told of each picture that a frame had to wait for.
   void onLatePicture(std::function<void(std::string_view picture)> listener);
-  // While it draws like a window: how many pictures are being made away from the frames.
-  std::size_t picturesInTheMaking() const;
+  // While it draws like a window: whether pictures are still being got ready away from the frames.
+  bool isGettingPicturesReady() const;
   // All of them so far, even those taken from `events`.
   int faults() const { return faults_; }
   // A hash of the whole trace.

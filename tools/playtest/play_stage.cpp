@@ -71,7 +71,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   StageReport report;
   Pilot pilot(headless, options.pilot);
   Pacing pacing(start);
-  std::vector<double> frameTimes, drawTimes;
+  std::vector<double> frameTimes, drawTimes, loadingDrawTimes;
   const bool draws = headless.options().drawsLikeAWindow;
   std::optional<double> ready;
   if (draws) {
@@ -86,8 +86,9 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
     const float hp = player.HP;
     headless.frame();
     frameTimes.push_back(headless.lastFrameTimes().playMs);
-    if (draws) drawTimes.push_back(headless.lastFrameTimes().drawMs);
-    if (draws && !ready && headless.picturesInTheMaking() == 0) ready = headless.seconds() - start;
+    if (draws)
+      (game().PanelLoading->isActive() ? loadingDrawTimes : drawTimes).push_back(headless.lastFrameTimes().drawMs);
+    if (draws && !ready && !headless.isGettingPicturesReady()) ready = headless.seconds() - start;
     if (player.HP < hp || player.Life < lives) report.hits.push_back(headless.seconds());
     report.livesLost += std::max(lives - player.Life, 0);
     report.score += std::max(game().score_Weapon - score, 0);
@@ -102,6 +103,7 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   report.quiet = pacing.quietStretches();
   report.frameMs = summarise(std::move(frameTimes));
   report.drawMs = summarise(std::move(drawTimes));
+  report.loadingDrawMs = summarise(std::move(loadingDrawTimes));
   report.readySeconds = ready.value_or(report.battleSeconds);
   return report;
 }

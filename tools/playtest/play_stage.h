@@ -30,8 +30,8 @@ struct StageReport {
   int score = 0;             // The weapon score that she earned.
   double battleSeconds = 0, bossSeconds = 0;
   std::vector<Stretch> quiet;
-  // Drawing counts only in a game that draws like a window.
-  FrameTimes frameMs, drawMs;
+  // Drawing counts only in a game that draws like a window: that of the fight, and that under its loading panel.
+  FrameTimes frameMs, drawMs, loadingDrawMs;
   // How long after the start the pictures that it got ready were all made.
   double readySeconds = 0;
   // What the drawing had to wait for, each as "SECONDS PICTURE".

@@ -68,6 +68,7 @@ ExitCode runStage(const Request& request, Report& report) {
     const auto& drawn = played.drawMs;
     report.add("draw_ms",
                Data::ofMap({entry("median", drawn.median), entry("p99", drawn.p99), entry("max", drawn.max)}));
+    report.add("loading_draw_ms", Data::ofMap({entry("max", played.loadingDrawMs.max)}));
     report.add("late_pictures", static_cast<double>(played.latePictures.size()));
     report.addRounded("ready_seconds", played.readySeconds);
   }

@@ -190,7 +190,7 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     return clear_;
   }
   if (resizesInBackground && warming) {
-    if (!known) resizing_.emplace(key, workers().add(key, make, frame_));
+    if (!known) resizing_.emplace(key, workers().add(key, make, warmBatch));
     return clear_;
   }
   if (Entry* standIn = resizesInBackground ? otherSizeOf(key) : nullptr) {

@@ -25,6 +25,8 @@ class PictureCache {
   // While it is on, and pictures resize in the background, a picture not yet made is queued to be rasterised on a
   // thread of its own, and stands clear meanwhile: for getting ready what is about to come on.
   bool warming = false;
+  // What is warmed is made in batches, later ones first.
+  std::uint64_t warmBatch = 0;
   // No picture is made longer than this many pixels: a larger one would cost time and memory for what the screen
   // cannot show. The renderer sets it for the screen.
   int longest = kLargest;
@@ -56,6 +58,7 @@ class PictureCache {
 
   // Those asked for that are not ready yet.
   std::size_t inTheMaking() const { return resizing_.size(); }
+  std::uint64_t frame() const { return frame_; }
 
   // Lets go of what costs most for how long it has gone unused, once there is too much.
   void endFrame();

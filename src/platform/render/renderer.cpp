@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,8 @@ namespace {
 
 // No picture in play is so many times the screen's longer side, and none is made larger.
 constexpr float kLargestWarmed = 2;
+// Of each frame, for finding what to get ready.
+constexpr std::chrono::milliseconds kWarmingInAFrame{3};
 
 Pixel background() {
   const Ref<Camera>& camera = Cameras::current().world;
@@ -26,14 +29,12 @@ Pixel background() {
 
 struct Renderer::Parts {
   void warmUp(Vec2 size) {
-    const auto waiting = std::exchange(WarmUps::current().waiting, {});
-    if (waiting.empty()) return;
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) warmer.add(tree, z, pictures.frame());
+    if (warmer.isIdle()) return;
     pictures.warming = painter.warming = true;
     pictures.largestWarmed = kLargestWarmed * std::max(size.x, size.y);
-    Warmer warmer(painter, pictures, size);
-    for (const auto& [tree, z] : waiting) {
-      if (tree) warmer.warm(*tree, z);
-    }
+    warmer.work(size, started + kWarmingInAFrame);
     pictures.warming = painter.warming = false;
   }
 
@@ -70,6 +71,7 @@ struct Renderer::Parts {
   PictureCache pictures;
   std::vector<Patch> patches;
   Painter painter{pictures, patches};
+  Warmer warmer{painter, pictures};
   // For a window without a GPU.
   std::shared_ptr<SDL_Texture> shown;
   Vec2 shownSize{0};
@@ -109,7 +111,7 @@ void Renderer::onRasterise(std::function<void(std::string_view name)> listener) 
   parts_->pictures.onRasterise = std::move(listener);
 }
 
-std::size_t Renderer::picturesInTheMaking() const { return parts_->pictures.inTheMaking(); }
+bool Renderer::isGettingReady() const { return !parts_->warmer.isIdle() || parts_->pictures.inTheMaking() > 0; }
 
 void savePng(Bitmap frame, const std::string& pngFile) {
   const int width = frame.width, height = frame.height;

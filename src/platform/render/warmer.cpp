@@ -42,22 +42,34 @@ bool hasWidgets(Object& tree) {
 
 }  // namespace
 
-void Warmer::warm(Object& tree, float z) {
-  if (!seen_.insert(&tree).second) return;
-  // Breadth first, for the cache makes first what it is given first: what a tree shows itself comes before what it
-  // brings on.
-  std::vector<Object*> trees{&tree};
-  for (std::size_t next = 0; next < trees.size(); ++next) {
-    paint(*trees[next], z);
-    trees[next]->forTree([&](Object& part) {
+void Warmer::add(ObjectRef tree, float z, std::uint64_t batch) {
+  // Behind those of its own batch, which come in the order in which they are needed.
+  const auto older = std::ranges::find_if(waiting_, [&](const Waiting& each) { return each.batch < batch; });
+  waiting_.insert(older, {tree, z, batch});
+}
+
+void Warmer::work(Vec2 screenSize, std::chrono::steady_clock::time_point until) {
+  screenSize_ = screenSize;
+  while (!waiting_.empty() && std::chrono::steady_clock::now() < until) {
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    if (!next.tree || !seen_.insert(next.tree.get()).second) continue;
+    pictures_.warmBatch = next.batch;
+    paint(*next.tree, next.z);
+    // Breadth first: what a tree shows itself comes before what it brings on.
+    std::vector<Waiting> brought;
+    next.tree->forTree([&](Object& part) {
       for (const auto& component : part.components()) {
         component->type().schema.visitRefs(component.get(), [&](AnyRef& ref) {
           Object* held = Templates::current().templateHolding(ref.entity());
-          if (held && seen_.insert(held).second) trees.push_back(held);
+          if (held && !seen_.contains(held)) brought.push_back({held, next.z, next.batch});
         });
       }
     });
+    const auto older = std::ranges::find_if(waiting_, [&](const Waiting& each) { return each.batch < next.batch; });
+    waiting_.insert(older, brought.begin(), brought.end());
   }
+  if (waiting_.empty()) seen_.clear();
 }
 
 void Warmer::paint(Object& tree, float z) {
@@ -92,12 +104,12 @@ void Warmer::paint(Object& tree, float z, const Object* parent, const Switched& 
 const Object* Warmer::canvas() {
   if (!canvas_) {
     for (Object* root : Scene::current().roots()) {
-      root->forTree([&](const Object& each) {
+      root->forTree([&](Object& each) {
         if (!canvas_ && each.find<Canvas>()) canvas_ = &each;
       });
     }
   }
-  return canvas_;
+  return canvas_.get();
 }
 
 }  // namespace lark
