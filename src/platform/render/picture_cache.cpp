@@ -13,6 +13,7 @@
 #include <thread>
 
 #ifdef __linux__
+#include <malloc.h>
 #include <sched.h>
 #endif
 
@@ -29,6 +30,8 @@ constexpr float kSmallest = 8;
 // Small things are rasterised larger than they are shown, which keeps them crisp between pixels and when turned.
 constexpr float kOversampledUpTo = 400, kOversampling = 1.4f;
 constexpr std::size_t kPixelBudget = 64'000'000;
+// In bytes: a bitmap of about 360 x 360 pixels.
+constexpr int kOwnPagesFrom = 512 * 1024;
 // Outlines that differ by less than one of these steps share a bitmap.
 constexpr float kOutlineSteps = 400;
 
@@ -135,7 +138,12 @@ class PictureCache::Workers {
   std::vector<std::jthread> threads_;
 };
 
-PictureCache::PictureCache() = default;
+PictureCache::PictureCache() {
+#ifdef __linux__
+  // Bitmaps come and go in every size: each from the system, or what they leave would stay with the process.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
 PictureCache::~PictureCache() = default;
 
 int PictureCache::bucketFor(float pixels) {
