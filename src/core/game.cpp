@@ -23,6 +23,7 @@ constexpr int kTargetFrameRate = 300;
 constexpr float kCursorRestSeconds = 4;
 constexpr Vec3 kFlyOutVelocity{4, 0, 0};
 constexpr float kCautionSeconds = 3;
+constexpr float kAdviceUpSeconds = 0.5f;
 
 bool take(bool& request) { return std::exchange(request, false); }
 
@@ -58,6 +59,13 @@ void Game::onStart() {
   // Every launch starts in Chinese. Editions for other countries then offer the language chooser.
   LanguageNum = UILanguage::zh_CN;
   startSequence(AdviceToReady(*this));
+  startSequence(warmBattleSoon());
+}
+
+// While the advice is read, once it is up: the launch is then not held up.
+Sequence Game::warmBattleSoon() {
+  co_await Wait{kAdviceUpSeconds};
+  warmBattle();
 }
 
 void Game::onFrame(float dt) {

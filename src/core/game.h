@@ -258,6 +258,8 @@ class Game : public Component {
 
   void resetStage();
   void stripHeroineForRun();
+  void warmBattle();
+  Sequence warmBattleSoon();
 
   void stopSpawners();
   void clearStage();

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/save_data.h"
 #include "core/sound.h"
+#include "core/stages.h"
 #include "core/widgets.h"
 #include "frontend/button_on.h"
 #include "frontend/level_morvane.h"
@@ -13,6 +14,7 @@
 #include "hero/player.h"
 #include "hero/skill_point_ui.h"
 #include "platform/animation/animator.h"
+#include "platform/render/sprite.h"
 #include "platform/script.h"
 #include "platform/ui/slider.h"
 #include "stage/bg_unit.h"
@@ -101,6 +103,21 @@ Sequence TIMESTOP() {
 
 // --- The start
 
+// Gets ready what every battle shows, whatever its stage: the heroine with all she can bring on, the screens over the
+// fight, and what they spawn. Each stage's directors get ready what the stage brings.
+void Game::warmBattle() {
+  Player& player = heroine();
+  for (const ObjectRef& tree : {ObjectRef(player.object()), player.pet01, player.pet02, bgUnit->SupreEffect}) {
+    warmPictures(tree, kPlayDepth);
+  }
+  for (const ObjectRef& screen :
+       {PanelLoading, PanelReadGo, PanelInGame, PanelTeach, PanelPush, PanelGameOver, PanelWin, ef_loading_tobattle,
+        ef_loading_tobattle_china, ef_loading_tolevel, EffectUiSkillpoint, EffectUiSkillpoint2, UI_Hit01,
+        UI_Hit_Skill01_Player, UI_Hit01_player, UI_Hit_BossDead, UI_Hit_PlayerDEAD, UI_Tips_Warning}) {
+    warmPictures(screen, kPlayDepth);
+  }
+}
+
 void Game::StartGame() {
   Player& player = heroine();
   cancelTransitions();
@@ -118,6 +135,7 @@ void Game::StartGame() {
   hud().SkillButtonInit();
 
   resetStage();
+  warmBattle();
   timestart = true;
   time = 0;
   BOSSDEAD_Win_ing = false;

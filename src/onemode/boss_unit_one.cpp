@@ -6,6 +6,7 @@
 #include "hero/player.h"
 #include "onemode/bg_unit_one.h"
 #include "onemode/one_select.h"
+#include "stage/warm_up.h"
 
 namespace lark {
 namespace {
@@ -93,7 +94,7 @@ void BossUnit_One::StartBOSSONE() {
 
 void BossUnit_One::runStep(int number) {
   const BossStep& step = kSteps[number - 1];
-  if (std::exchange(warmedFor_, number) != number) warmPicturesOfBoss(loadTemplate(step.boss));
+  if (std::exchange(warmedFor_, number) != number) warmPicturesOf(loadTemplate(step.boss));
   BossInitTime += frameTime();
   if (BossInitTime >= step.delay && std::exchange(due_[number - 1], false)) bringOn(number);
   if (takeDeath(step.death)) moveOnFrom(number);

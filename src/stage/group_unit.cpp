@@ -125,10 +125,12 @@ Sequence GroupUnit::play(const GroupScript* script) {
 }
 
 Sequence GroupUnit::playFirstStage() {
+  const ObjectRef lesson = loadTemplate("Monster/monster_maotuan_Teach");
+  if (game().FirstTeachNum == 0) warmPicturesOf(lesson);
   co_await play(&kBeforeTheLesson);
   if (game().FirstTeachNum == 0) {
     co_await Wait{5};
-    spawnUnder(loadTemplate("Monster/monster_maotuan_Teach"), object()).moveBy(kTeachingMonsterShift);
+    spawnUnder(lesson, object()).moveBy(kTeachingMonsterShift);
     co_await Wait{3};
     TeachStart = true;
   }

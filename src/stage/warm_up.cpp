@@ -6,20 +6,11 @@
 #include "platform/audio/audio.h"
 #include "platform/render/sprite.h"
 #include "platform/script.h"
-#include "stage/arrival.h"
-#include "stage/formation.h"
 
 namespace lark {
 
 void warmPicturesOf(ObjectRef source) {
-  if (!source) return;
-  warmPictures(source, kPlayDepth);
-  source->forTree([](Object& part) {
-    if (const auto* arrival = part.find<Arrival>()) warmPicturesOf(arrival->what);
-    if (const auto* formation = part.find<Group_PoolIns>()) {
-      for (const auto& member : formation->members) warmPicturesOf(member.monster);
-    }
-  });
+  if (source) warmPictures(source, kPlayDepth);
 }
 
 Object& warmUp(ObjectRef source, ObjectRef parent) {

@@ -6,7 +6,8 @@
 
 namespace lark {
 
-// Has a template's pictures rasterised ahead of time, and those of what it will bring on.
+// Has a template's pictures rasterised ahead of time, and those of all that it will bring on: the templates that it
+// refers to, such as the monsters that it brings or the shots that they fire.
 void warmPicturesOf(ObjectRef source);
 
 // Leaves an idle copy of the template in the pool and warms its pictures, so that its first spawn does not

@@ -4,6 +4,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_layout.h"
+#include "platform/scene/schema.h"
 #include "platform/system/screen.h"
 #include "platform/test_world.h"
 
@@ -18,22 +19,35 @@ namespace {
 
 constexpr Pixel kBlack = 0x000000, kWhite = 0xffffff, kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
 
+// Spawns what it refers to, as a monster does its shots.
+struct Launcher : Component {
+  ObjectRef shot;
+
+  void describe(Schema& s) override { FIELDS(s, shot); }
+};
+
+void addLauncher(ComponentRegistry& registry) { registry.add<Launcher>("Launcher"); }
+
 // Two cameras and a white square. At z 0 a unit is ten pixels of a picture.
 class Drawing : public testing::Test {
  protected:
-  void launch(const std::string& children) {
+  void launch(const std::string& children, void (*addComponents)(ComponentRegistry&) = nullptr) {
     const std::string folder = testing::TempDir() + "pictures_" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
     folder_ = folder;
     std::ofstream(folder + "/square.svg")
         << R"(<svg width="7" height="7"><rect width="7" height="7" fill="#fff"/></svg>)";
+    for (const char* other : {"round", "star", "badge"}) {
+      std::ofstream(folder + "/" + other + ".svg")
+          << R"(<svg width="9" height="9"><circle cx="4.5" cy="4.5" r="4" fill="#fff"/></svg>)";
+    }
     const std::string yaml = R"(
 Scene/start:
   children:
     eye: {position: [0, 0, -4.5], Camera: {fieldOfView: 90, background: "#000000"}}
     uiEye: {position: [50, 0], Camera: {orthographic: true}}
 )" + children;
-    world_.emplace(yaml, nullptr, EngineOptions{.assets = AssetLibrary::fromText(yaml, folder)});
+    world_.emplace(yaml, addComponents, EngineOptions{.assets = AssetLibrary::fromText(yaml, folder)});
     world_->frames(1);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -96,6 +110,47 @@ TEST_F(Drawing, AWarmedPictureIsMadeAwayFromTheFrameAndIsWholeEvenWhenWantedAtOn
     EXPECT_GE(cache.picture("square", 20).width, 140) << "asked for at once: " << !waitsForIt;
     EXPECT_EQ(waitedFor.empty(), waitsForIt);
   }
+}
+
+// The owl's other face shows only in a clip, its shot is another template that bursts into stars, and the badge that
+// it leaves is a widget of the canvas.
+TEST_F(Drawing, WarmingGetsReadyAllThatATemplateCanShowAndBringsOn) {
+  launch(R"(
+    Canvas: {Canvas: {}}
+Monster/owl:
+  Launcher: {shot: Shot/burst}
+  Animator: {clips: {idle: {face.picture: {0: square, 0.5: round}}}}
+  children:
+    face: {Sprite: {picture: square, height: 2}}
+    wing: {active: false, Sprite: {picture: square, height: 3, outline: 0.05}}
+Shot/burst:
+  Launcher: {shot: UI/badge}
+  Particles: {picture: star, burst: 3, size: 1, speed: 0}
+UI/badge:
+  Rect: {size: 40}
+  Image: {picture: badge}
+)",
+         addLauncher);
+  Renderer window(true);
+  std::vector<std::string> late;
+  window.onRasterise([&](std::string_view name) { late.emplace_back(name); });
+  warmPictures(&loadTemplate("Monster/owl"), 0);
+  // A few small pictures take far less than this.
+  for (int i = 0; i < 10; ++i) {
+    window.picture(160, 90);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+
+  Object& owl = spawn(loadTemplate("Monster/owl"));
+  spawn(loadTemplate("Shot/burst"));
+  spawn(loadTemplate("UI/badge"), (*world_)["Canvas"]);
+  for (int i = 0; i < 40; ++i) {
+    world_->frames(1);
+    window.picture(160, 90);
+  }
+  owl.findBelow("wing")->show();
+  window.picture(160, 90);
+  EXPECT_THAT(late, testing::IsEmpty());
 }
 
 TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "app/components.h"
 #include "app/edition.h"
@@ -62,9 +64,22 @@ void HeadlessGame::quit() {
 }
 
 void HeadlessGame::frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+  };
+  const Clock::time_point start = Clock::now();
   ++frames_;
   const auto play = [this] { engine_->frame(1.0f / static_cast<float>(options_.fps)); };
   options_.invulnerable ? playUnharmed(play) : play();
+  const Clock::time_point played = Clock::now();
+  lastFrameTimes_.playMs = milliseconds(played - start);
+  if (options_.drawsLikeAWindow) {
+    if (!windowLike_) windowLike_ = std::make_unique<Renderer>(true);
+    windowLike_->picture(screen().width(), screen().height());
+    lastFrameTimes_.drawMs = milliseconds(Clock::now() - played);
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / options_.fps));
+  }
   if (!options_.picturesFolder.empty() && frames_ % (kSecondsBetweenPictures * options_.fps) == 0) {
     picture(fmt::format("{}/{:04}.png", options_.picturesFolder, frames_ / options_.fps));
   }
@@ -95,11 +110,12 @@ void HeadlessGame::picture(const std::string& file) {
   renderer_->savePicture(file, screen().width(), screen().height());
 }
 
-void HeadlessGame::draw(const std::function<void(std::string_view picture)>& waitedFor) {
+void HeadlessGame::onLatePicture(std::function<void(std::string_view picture)> listener) {
   if (!windowLike_) windowLike_ = std::make_unique<Renderer>(true);
-  windowLike_->onRasterise(waitedFor);
-  windowLike_->picture(screen().width(), screen().height());
+  windowLike_->onRasterise(std::move(listener));
 }
+
+bool HeadlessGame::isGettingPicturesReady() const { return windowLike_ && windowLike_->isGettingReady(); }
 
 std::string HeadlessGame::digest() const { return fmt::format("{:016x}", digest_); }
 

@@ -40,6 +40,9 @@ struct HeadlessOptions {
   int width = 1280, height = 720;
   // Gets a picture every ten seconds.
   std::string picturesFolder;
+  // Draws every frame from the launch on as a window without a GPU does, and at a window's pace, so that the work that
+  // the drawing does on other threads has the time that it would have there.
+  bool drawsLikeAWindow = false;
   // Gets each event as "SECONDS KIND DETAIL".
   std::function<void(EventKind kind, const std::string& line)> onEvent;
 };
@@ -63,6 +66,11 @@ class HeadlessGame {
 
   double seconds() const { return static_cast<double>(frames_) / options_.fps; }
   void frame();
+  // How long the last frame took to play, and to draw if it draws like a window.
+  struct FrameTimes {
+    double playMs = 0, drawMs = 0;
+  };
+  FrameTimes lastFrameTimes() const { return lastFrameTimes_; }
   void wait(double seconds);
   // False if the time ran out first.
   bool waitUntil(const std::function<bool()>& done, double seconds);
@@ -94,8 +102,10 @@ class HeadlessGame {
   Object& operator[](std::string_view path) const;
   // Writes a PNG of what the player sees.
   void picture(const std::string& file);
-  // Draws the frame as a window without a GPU does, for measuring, and names each picture that it had to wait for.
-  void draw(const std::function<void(std::string_view picture)>& waitedFor);
+  // While it draws like a window, is told of each picture that a frame had to wait for.
+  void onLatePicture(std::function<void(std::string_view picture)> listener);
+  // While it draws like a window: whether pictures are still being got ready away from the frames.
+  bool isGettingPicturesReady() const;
   // All of them so far, even those taken from `events`.
   int faults() const { return faults_; }
   // A hash of the whole trace.
@@ -108,6 +118,7 @@ class HeadlessGame {
 
   HeadlessOptions options_;
   std::int64_t frames_ = 0;
+  FrameTimes lastFrameTimes_;
   int faults_ = 0;
   bool quitting_ = false;
   std::uint64_t digest_;

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "core/game.h"
 #include "hero/in_game.h"
@@ -28,13 +27,6 @@ std::optional<Result> outcome(int stage) {
   if (!game().TimeStart) return Result::won;
   if (stage == kRunStage && game().bgUnit->bgunit_one->BgNum >= kLastBackgroundOfTheRun) return Result::won;
   return game().IsGameOver ? std::optional(Result::lost) : std::nullopt;
-}
-
-template <class Work>
-double milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 StageReport::FrameTimes summarise(std::vector<double> times) {
@@ -79,22 +71,30 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   StageReport report;
   Pilot pilot(headless, options.pilot);
   Pacing pacing(start);
-  std::vector<double> frameTimes, drawTimes;
-  const auto waitedFor = [&](std::string_view picture) {
-    if (!drawTimes.empty()) report.latePictures.push_back(fmt::format("{:.3f} {}", headless.seconds(), picture));
-  };
+  std::vector<double> frameTimes, drawTimes, loadingDrawTimes;
+  const bool draws = headless.options().drawsLikeAWindow;
+  std::optional<double> ready;
+  if (draws) {
+    headless.onLatePicture([&](std::string_view picture) {
+      report.latePictures.push_back(fmt::format("{:.3f} {}", headless.seconds(), picture));
+    });
+  }
 
   while (!outcome(options.stage) && headless.seconds() < limit) {
     if (pilot.fly()) pacing.observe(pilot.sight(), headless.seconds());
     const int lives = player.Life, score = game().score_Weapon;
     const float hp = player.HP;
-    frameTimes.push_back(milliseconds([&] { headless.frame(); }));
-    if (options.draw) drawTimes.push_back(milliseconds([&] { headless.draw(waitedFor); }));
+    headless.frame();
+    frameTimes.push_back(headless.lastFrameTimes().playMs);
+    if (draws)
+      (game().PanelLoading->isActive() ? loadingDrawTimes : drawTimes).push_back(headless.lastFrameTimes().drawMs);
+    if (draws && !ready && !headless.isGettingPicturesReady()) ready = headless.seconds() - start;
     if (player.HP < hp || player.Life < lives) report.hits.push_back(headless.seconds());
     report.livesLost += std::max(lives - player.Life, 0);
     report.score += std::max(game().score_Weapon - score, 0);
   }
   pilot.letGo();
+  if (draws) headless.onLatePicture({});
 
   report.result = outcome(options.stage).value_or(Result::timeout);
   if (report.result == Result::won) pacing.excuseTimeAfterLastBoss();
@@ -103,6 +103,8 @@ StageReport fight(HeadlessGame& headless, const StageOptions& options) {
   report.quiet = pacing.quietStretches();
   report.frameMs = summarise(std::move(frameTimes));
   report.drawMs = summarise(std::move(drawTimes));
+  report.loadingDrawMs = summarise(std::move(loadingDrawTimes));
+  report.readySeconds = ready.value_or(report.battleSeconds);
   return report;
 }
 

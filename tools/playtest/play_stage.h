@@ -16,8 +16,6 @@ struct StageOptions {
   Pilot::Mode pilot = Pilot::Mode::Auto;
   // When to give up, by `HeadlessGame::seconds`. Without it, only after far longer than any stage lasts.
   std::optional<double> seconds;
-  // Draws every frame as a window without a GPU does, and times that apart from the game's frames.
-  bool draw = false;
 };
 
 struct StageReport {
@@ -32,8 +30,11 @@ struct StageReport {
   int score = 0;             // The weapon score that she earned.
   double battleSeconds = 0, bossSeconds = 0;
   std::vector<Stretch> quiet;
-  FrameTimes frameMs, drawMs;
-  // What the drawing had to wait for after the first frame, each as "SECONDS PICTURE".
+  // Drawing counts only in a game that draws like a window: that of the fight, and that under its loading panel.
+  FrameTimes frameMs, drawMs, loadingDrawMs;
+  // How long after the start the pictures that it got ready were all made.
+  double readySeconds = 0;
+  // What the drawing had to wait for, each as "SECONDS PICTURE".
   std::vector<std::string> latePictures;
   // The paths of the spawned objects that were still active 10 s after the return to the menu.
   std::vector<std::string> objectsLeft;

@@ -43,9 +43,10 @@ ExitCode runStage(const Request& request, Report& report) {
   const StageOptions options{.stage = readStage(request.operands.front()),
                              .rivalLevel = request.rival,
                              .pilot = request.pilot,
-                             .seconds = request.seconds,
-                             .draw = request.draw};
-  HeadlessGame game(request.game);
+                             .seconds = request.seconds};
+  HeadlessOptions gameOptions = request.game;
+  gameOptions.drawsLikeAWindow = request.draw;
+  HeadlessGame game(gameOptions);
   const StageReport played = playStage(game, options);
   report.close(game);
   for (const std::string& path : played.objectsLeft) request.errors << "left over: " << path << '\n';
@@ -67,7 +68,9 @@ ExitCode runStage(const Request& request, Report& report) {
     const auto& drawn = played.drawMs;
     report.add("draw_ms",
                Data::ofMap({entry("median", drawn.median), entry("p99", drawn.p99), entry("max", drawn.max)}));
+    report.add("loading_draw_ms", Data::ofMap({entry("max", played.loadingDrawMs.max)}));
     report.add("late_pictures", static_cast<double>(played.latePictures.size()));
+    report.addRounded("ready_seconds", played.readySeconds);
   }
   return played.result == StageReport::Result::won ? ExitCode::Done : ExitCode::NotDone;
 }

@@ -11,21 +11,9 @@ constexpr float kSpent = 1e8;
 
 }  // namespace
 
-void warmPicturesOfBoss(ObjectRef boss) {
-  warmPicturesOf(boss);
-  const Enemy_boss& body = boss->get<Boss>().body();
-  for (const ObjectRef& attack :
-       {body.bulletTemplate, body.bulletTemplate_SP, body.ef_BossAttack01, body.ef_BossAttack01_2, body.ef_BossAttack02,
-        body.ef_BossAttack02_2, body.ef_BossSkill01, body.ef_BossSkill01_2, body.ef_BossSkill01_3, body.ef_BossSkill02,
-        body.DeadEffect}) {
-    warmPicturesOf(attack);
-  }
-}
-
 void Schedule::warmAll(std::span<const ObjectRef> bosses) {
   for (std::size_t i = 0; i < bosses.size(); ++i) {
     scheduler.warmBosses.at(i) = warmUp(bosses[i]);
-    warmPicturesOfBoss(bosses[i]);
   }
 }
 

@@ -15,9 +15,6 @@ namespace lark {
 
 inline constexpr float kPaused = UnitManager::kPaused;
 
-// Also those of its attacks, which are templates of their own and must not be first drawn in mid-fight.
-void warmPicturesOfBoss(ObjectRef boss);
-
 // The words in which a stage's bosses are brought on. Like a stage's Timeline, its script runs from the top in every
 // frame, so a countdown counts only while the script reaches it.
 class Schedule {

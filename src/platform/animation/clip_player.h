@@ -19,6 +19,8 @@ class ClipPlayer : public Component {
   // The name of the current clip; empty if there is none.
   const std::string& state() const { return state_.name; }
   bool isFinished() const { return finished_; }
+  // Each picture that its clips may show, for getting them ready.
+  std::vector<Rig::SwitchedPicture> switchedPictures() const { return rig_.switchedPictures(); }
 
   void describe(Schema& s) override;
   void onEnable() override { wake(); }

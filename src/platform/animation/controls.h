@@ -55,6 +55,7 @@ class Switch {
 
   bool isSame(const Switch& other) const;
   Kind kind() const { return kind_; }
+  const Field* field() const { return field_; }
 
   // Writes only when another key is wanted, so a script may overrule it until then.
   void show() {

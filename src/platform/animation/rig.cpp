@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/scene/object.h"
+#include "platform/scene/schema.h"
 
 namespace lark {
 namespace {
@@ -44,6 +45,25 @@ void Rig::visitRefs(const RefVisitor& visit) {
     if (each.target) visit(each.target);
   }
   visitRefsIn(calls_, visit);
+}
+
+std::vector<Rig::SwitchedPicture> Rig::switchedPictures() const {
+  std::vector<SwitchedPicture> found;
+  if (!book_) return found;
+  for (const auto* states : {&book_->states, &book_->ambient}) {
+    for (const State& state : *states) {
+      for (const auto& lane : state.switches) {
+        const Switch& each = switches_[lane.control];
+        const Field* field = each.field();
+        if (!each.target || !field || field->type != &kFieldType<PictureName>) continue;
+        auto* name = static_cast<PictureName*>(field->in(static_cast<Component*>(each.target.entity())));
+        for (const auto& key : lane.keys) {
+          if (key.value.kind() == Data::Kind::Text) found.push_back({name, key.value.asText()});
+        }
+      }
+    }
+  }
+  return found;
 }
 
 int Rig::find(std::string_view name) const {

@@ -31,6 +31,11 @@ class Rig {
     std::vector<Lane<Curve>> dials;
     std::vector<Lane<std::vector<Keyframes::Key>>> switches;
   };
+  // A picture that a clip puts in a graphic's field.
+  struct SwitchedPicture {
+    PictureName* field;
+    std::string picture;
+  };
   struct Moment {
     double age = 0;      // Since the player was enabled.
     double elapsed = 0;  // Since the clip began.
@@ -48,6 +53,8 @@ class Rig {
   int restingClip() const { return book_ ? book_->resting : kNoClip; }
   int startingClip() const { return book_ ? book_->starting : kNoClip; }
   const Bindings& calls(int clip, std::size_t cue) const { return calls_[state(clip).firstCall + cue]; }
+  // Each picture that any of its clips may switch to.
+  std::vector<SwitchedPicture> switchedPictures() const;
 
   void change(int clip);
   // Switches are always set; dials only if it `moves`.

@@ -62,6 +62,21 @@ Object& Templates::get(const Data& path) {
   return root;
 }
 
+Object* Templates::templateHolding(const Entity* entity) {
+  if (templatesHeld_ != built_.size()) {
+    holders_.clear();
+    for (const auto& [path, root] : built_) {
+      root->forTree([&, holder = root.get()](const Object& part) {
+        holders_.emplace(&part, holder);
+        for (const auto& component : part.components()) holders_.emplace(component.get(), holder);
+      });
+    }
+    templatesHeld_ = built_.size();
+  }
+  const auto found = holders_.find(entity);
+  return found == holders_.end() ? nullptr : found->second;
+}
+
 void Templates::buildAll() {
   for (const std::string& path : assets_->paths()) {
     if (isTemplatePath(path)) get(Data::ofText(path));

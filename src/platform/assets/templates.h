@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/data.h"
@@ -29,6 +30,8 @@ class Templates : public Service<Templates> {
   const AssetLibrary& library() const { return *assets_; }
 
   Object& get(const Data& path);
+  // The template whose tree holds this object or component; null if it is in none that has been built.
+  Object* templateHolding(const Entity* entity);
   void buildAll();
   // Builds those not built yet, one after another, until that much time has gone. Does nothing once all are built.
   void buildFor(std::chrono::microseconds time);
@@ -52,6 +55,9 @@ class Templates : public Service<Templates> {
   std::map<std::string, std::unique_ptr<Object>, std::less<>> built_;
   // What `buildFor` has still to look at, last first.
   std::optional<std::vector<std::string>> unbuilt_;
+  // Each object and component of the built templates, with the template; made when first needed.
+  std::unordered_map<const Entity*, Object*> holders_;
+  std::size_t templatesHeld_ = 0;
 };
 
 inline const AssetLibrary& assets() { return Templates::current().library(); }

@@ -68,6 +68,27 @@ Bitmap takeSurface(SDL_Surface* surface, bool premultiplied) {
   return result;
 }
 
+Bitmap takeSurface(SDL_Surface* surface, int width, int height, int margin) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    return withMargin(cropped(takeSurface(surface), 0, 0, width, height), margin);
+  }
+  Bitmap result(width + 2 * margin, height + 2 * margin);
+  result.margin = margin;
+  result.offset = Vec2(-margin);
+  if (!surface) return result;
+  for (int y = 0; y < std::min(height, surface->h); ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    Pixel* into = &result.at(margin, y + margin);
+    for (int x = 0; x < std::min(width, surface->w); ++x) {
+      // The bytes R, G, B, A, read as one number, have the red and blue of ours swapped.
+      const Pixel argb = (row[x] & 0xff00ff00) | (row[x] & 0xff) << 16 | (row[x] >> 16 & 0xff);
+      into[x] = (argb & kAlpha) | scaled(argb & ~kAlpha, (argb >> 24) + 1);
+    }
+  }
+  SDL_FreeSurface(surface);
+  return result;
+}
+
 Bitmap resized(const Bitmap& source, int width, int height) {
   if (source.pixels.empty()) return {width, height};
   return resizedAndTurned(resizedAndTurned(source, width), height);

@@ -47,6 +47,8 @@ inline Pixel over(Pixel front, Pixel back) { return front + scaled(back, 256 - (
 
 // Frees the surface. A null one gives an empty bitmap.
 Bitmap takeSurface(SDL_Surface* surface, bool premultiplied = false);
+// The same as `withMargin(cropped(takeSurface(surface), 0, 0, width, height), margin)`, in one pass.
+Bitmap takeSurface(SDL_Surface* surface, int width, int height, int margin);
 
 Bitmap resized(const Bitmap& source, int width, int height);
 Bitmap cropped(const Bitmap& source, int left, int top, int width, int height);

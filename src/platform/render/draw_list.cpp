@@ -30,9 +30,14 @@ void DrawList::addScene() {
   for (const Object* root : Scene::current().roots()) add(*root, {.clip = screen_}, false);
 }
 
-void DrawList::addWhole(const Object& tree, float z) {
+void DrawList::addWhole(const Object& tree, float z, const Object* parent) {
+  const Area everywhere = screen_.grown(screen_.size());
+  if (parent) {
+    const bool onCanvas = parent->findUpward<Canvas>() != nullptr;
+    return add(tree, {.placement = parent->placement(), .clip = everywhere, .onCanvas = onCanvas}, true);
+  }
   const Placement middle{Vec3(Vec2(world_.eye), z) - tree.localPosition()};
-  add(tree, {.placement = middle, .clip = screen_.grown(screen_.size())}, true);
+  add(tree, {.placement = middle, .clip = everywhere}, true);
 }
 
 void DrawList::paint() {
@@ -41,7 +46,8 @@ void DrawList::paint() {
   for (const auto* items : {&worldItems_, &canvasItems_}) {
     for (const Item& item : *items) {
       prepare(item.look);
-      guarded(item.graphic->object(), [&] { item.graphic->draw(painter_); });
+      const Graphic& graphic = *item.graphic;
+      guarded(graphic.object(), [&] { painter_.warming ? graphic.warm(painter_) : graphic.draw(painter_); });
     }
   }
 }
@@ -74,7 +80,8 @@ void DrawList::add(const Object& object, Inherited above, bool evenIfOff) {
 
     Item item{graphic, combined(above, *graphic), std::round(above.placement.origin.z / kDepthStep)};
     item.look.color = item.look.color * graphic->tint;
-    if (item.look.color.a > 0 && !graphic->isGroup()) (above.onCanvas ? canvasItems_ : worldItems_).push_back(item);
+    const bool shows = item.look.color.a > 0 || evenIfOff;
+    if (shows && !graphic->isGroup()) (above.onCanvas ? canvasItems_ : worldItems_).push_back(item);
 
     below = combined(below, *graphic);
     if (const std::optional<Area> area = graphic->clipArea()) {

@@ -14,8 +14,9 @@ class DrawList {
   DrawList(Painter& painter, Vec2 screenSize);
 
   void addScene();
-  // All of a template, switched on or not, as if it stood in the middle of the view at that z.
-  void addWhole(const Object& tree, float z);
+  // All of a tree, switched on or not, as it would be drawn once shown, for a painter that is warming: as if it stood
+  // below `parent`, an object of the scene, or else in the middle of the view at that z.
+  void addWhole(const Object& tree, float z, const Object* parent = nullptr);
   void paint();
 
  private:

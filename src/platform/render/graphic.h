@@ -29,6 +29,8 @@ class Graphic : public Component {
 
   // In its object's own space. The painter already carries the colour and the flash.
   virtual void draw(Painter& /*painter*/) const {}
+  // Draws, for a painter that is warming, what it may show later on, if that differs from what it shows now.
+  virtual void warm(Painter& painter) const { draw(painter); }
   // A passing look, such as a button's while it is pressed. It colours the whole object, even while disabled.
   virtual Color shade() const { return {}; }
   // A group shows nothing itself, and disabling it hides everything below it.

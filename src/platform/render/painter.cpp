@@ -37,8 +37,9 @@ std::array<Vec2, 4> sourceOf(const Bitmap& bitmap, std::array<Vec2, 4> fractions
 
 void Painter::picture(std::string_view name, const Area& area, const Brush& brush) {
   Corners pixels;
-  if (brush.part.isEmpty() || !project(area, pixels) || !isVisible(pixels)) return;
+  if ((brush.part.isEmpty() && !warming) || !project(area, pixels) || !isVisible(pixels)) return;
   Bitmap& bitmap = bitmapFor(name, pixels, Vec2(1), brush.outline);
+  if (warming) return;
   const bool turned = std::abs(pixels[1].y - pixels[0].y) > 0.01f && name != kPlainPicture;
   if (brush.part.size() == Vec2(1) && (turned || brush.outline > 0)) {
     withMargin(bitmap, area, brush);
@@ -170,7 +171,9 @@ bool Painter::project(const Area& area, Corners& pixels) const {
   return project({Vec3(flat[0], 0), Vec3(flat[1], 0), Vec3(flat[2], 0), Vec3(flat[3], 0)}, pixels);
 }
 
-bool Painter::isVisible(const Corners& pixels) const { return !boundsOf(pixels).within(state.clip).isEmpty(); }
+bool Painter::isVisible(const Corners& pixels) const {
+  return warming || !boundsOf(pixels).within(state.clip).isEmpty();
+}
 
 Vec2 Painter::pixelsPerUnit() const {
   const float zoom = state.projection.zoomAt(std::max(kNearest, state.projection.toScreen(state.placement.origin).z));
@@ -202,7 +205,7 @@ void Painter::emit(Bitmap& bitmap, const Corners& pixels, const Corners& source,
   const auto unit = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
   const Color color = state.color * brush.color;
   const float alpha = unit(color.a), white = unit(state.flash) * alpha, own = alpha - white;
-  if (alpha <= 0 || !isVisible(pixels)) return;
+  if (alpha <= 0 || !isVisible(pixels) || warming) return;
 
   const Color lit{unit(color.r) * own, unit(color.g) * own, unit(color.b) * own, brush.additive ? 0 : alpha};
   patches_.push_back({&bitmap, pixels, source, lit, state.clip});

@@ -50,6 +50,8 @@ class Painter {
   Painter(PictureCache& pictures, std::vector<Patch>& patches) : pictures_(pictures), patches_(patches) {}
 
   State state;
+  // Asks the cache for every picture that it is given, shown or not, and makes no patches: for getting them ready.
+  bool warming = false;
 
   void fill(const Area& area, Color color = {}) { picture(kPlainPicture, area, {color}); }
   void picture(std::string_view name, const Area& area, const Brush& brush = {});
@@ -72,6 +74,7 @@ class Painter {
   using Corners = std::array<Vec2, 4>;
 
   bool project(const std::array<Vec3, 4>& corners, Corners& pixels) const;
+  // Always, while warming.
   bool isVisible(const Corners& pixels) const;
   Vec2 pixelsPerUnit() const;
   bool project(const Area& area, Corners& pixels) const;

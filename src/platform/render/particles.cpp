@@ -76,6 +76,13 @@ void Particles::draw(Painter& painter) const {
   for (const Birth& birth : births_) drawOne(painter, birth, local ? here : birth.place);
 }
 
+// One at its largest, as it is born: smaller sizes are made from then on while it shows.
+void Particles::warm(Painter& painter) const {
+  const std::string_view name = picture ? std::string_view(picture.name) : kDotPicture;
+  const Vec2 shape = painter.pictureSize(name);
+  painter.picture(name, Area::around({0, 0}, shape * std::max(size.x, size.y) / shape.y), {.additive = additive});
+}
+
 void Particles::drawOne(Painter& painter, const Birth& birth, const Placement& place) const {
   Dice dice{birth.seed};
   const float age = static_cast<float>(gameClock().now() - birth.time);

@@ -58,6 +58,7 @@ class Particles : public Graphic {
   void onEnable() override;
   void onAfterFrame(float dt) override;
   void draw(Painter& painter) const override;
+  void warm(Painter& painter) const override;
 
  private:
   struct Birth {

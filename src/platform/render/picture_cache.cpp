@@ -12,6 +12,11 @@
 #include <sstream>
 #include <thread>
 
+#ifdef __linux__
+#include <malloc.h>
+#include <sched.h>
+#endif
+
 #include "platform/assets/asset_library.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/templates.h"
@@ -21,10 +26,12 @@
 namespace lark {
 namespace {
 
-constexpr float kSmallest = 8, kLargest = 4000;
+constexpr float kSmallest = 8;
 // Small things are rasterised larger than they are shown, which keeps them crisp between pixels and when turned.
 constexpr float kOversampledUpTo = 400, kOversampling = 1.4f;
-constexpr std::size_t kPixelBudget = 40'000'000;
+constexpr std::size_t kPixelBudget = 64'000'000;
+// In bytes: a bitmap of about 360 x 360 pixels.
+constexpr int kOwnPagesFrom = 512 * 1024;
 // Outlines that differ by less than one of these steps share a bitmap.
 constexpr float kOutlineSteps = 400;
 
@@ -47,64 +54,106 @@ float svgLength(const std::string& svg, const std::string& attribute) {
   return place < svg.find('>', root) ? std::strtof(svg.c_str() + place + attribute.size() + 3, nullptr) : 0;
 }
 
-Bitmap rasterise(const std::string& svg, int width) {
+SDL_Surface* rasterise(const std::string& svg, int width) {
   SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (!stream) return {};
-  Bitmap bitmap = takeSurface(IMG_LoadSizedSVG_RW(stream, width, 0));
+  if (!stream) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, 0);
   SDL_RWclose(stream);
-  return bitmap;
+  return surface;
 }
 
 }  // namespace
 
-// One thread that makes bitmaps in the order asked for, so that warming up a whole stage does not start a thread for
-// each picture.
-class PictureCache::Queue {
+// Threads, one for each core that the process may run on, that make bitmaps: those that the latest frame asked for
+// first, for what was asked for last is the nearest to being shown. A frame that needs a bitmap whose turn has not come
+// makes it itself, rather than wait behind the others.
+class PictureCache::Workers {
  public:
-  Queue() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
-  ~Queue() {
-    thread_.request_stop();
-    wake_.notify_one();
+  Workers() {
+    for (int i = 0; i < usableCores(); ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+  ~Workers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
   }
 
-  std::future<Bitmap> add(std::function<Bitmap()> make) {
-    std::packaged_task<Bitmap()> task(std::move(make));
-    std::future<Bitmap> made = task.get_future();
+  // Those of a later batch go ahead of those of earlier ones, and those of `kAtOnce` ahead of all.
+  static constexpr std::uint64_t kAtOnce = UINT64_MAX;
+  std::future<Bitmap> add(const Key& key, std::function<Bitmap()> make, std::uint64_t batch) {
+    Task task{key, batch, std::packaged_task<Bitmap()>(std::move(make))};
+    std::future<Bitmap> made = task.make.get_future();
     {
       const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
+      const auto later = std::ranges::find_if(tasks_, [&](const Task& each) { return each.batch < batch; });
+      tasks_.insert(later, std::move(task));
     }
     wake_.notify_one();
     return made;
   }
 
+  // Makes it on this thread if no worker has begun it.
+  void hurry(const Key& key) {
+    std::packaged_task<Bitmap()> task;
+    {
+      const std::lock_guard lock(mutex_);
+      const auto waiting = std::ranges::find(tasks_, key, &Task::key);
+      if (waiting == tasks_.end()) return;
+      task = std::move(waiting->make);
+      tasks_.erase(waiting);
+    }
+    task();
+  }
+
  private:
+  static int usableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  }
+
   void work(const std::stop_token& stop) {
     while (true) {
       std::packaged_task<Bitmap()> task;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop.stop_requested() || !tasks_.empty(); });
-        if (stop.stop_requested()) return;
-        task = std::move(tasks_.front());
+        if (!wake_.wait(lock, stop, [&] { return !tasks_.empty(); })) return;
+        task = std::move(tasks_.front().make);
         tasks_.pop_front();
       }
       task();
     }
   }
 
+  struct Task {
+    Key key;
+    std::uint64_t batch;
+    std::packaged_task<Bitmap()> make;
+  };
+
   std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::packaged_task<Bitmap()>> tasks_;
-  std::jthread thread_;
+  std::condition_variable_any wake_;
+  std::deque<Task> tasks_;
+  // Last, so that the threads stop before what they use goes.
+  std::vector<std::jthread> threads_;
 };
 
-PictureCache::PictureCache() = default;
+PictureCache::PictureCache() {
+#ifdef __linux__
+  // Bitmaps come and go in every size: each from the system, or what they leave would stay with the process.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
 PictureCache::~PictureCache() = default;
 
 int PictureCache::bucketFor(float pixels) {
   const float wanted = std::max(pixels, std::min(pixels, kOversampledUpTo) * kOversampling);
   const float halfOctaves = std::ceil(2 * std::log2(std::max(1.0f, wanted / kSmallest)));
+  return static_cast<int>(std::min(kLargest, kSmallest * std::exp2(halfOctaves / 2)));
+}
+
+int PictureCache::bucketWithin(float pixels) {
+  const float halfOctaves = std::floor(2 * std::log2(std::max(1.0f, pixels / kSmallest)));
   return static_cast<int>(std::min(kLargest, kSmallest * std::exp2(halfOctaves / 2)));
 }
 
@@ -122,7 +171,7 @@ Bitmap& PictureCache::cached(const Key& key, Make make) {
 Bitmap& PictureCache::picture(std::string_view name, float scale, float outline) {
   const Source& from = source(name);
   const float longer = std::max(from.size.x, from.size.y);
-  int length = bucketFor(longer * scale);
+  int length = std::min(bucketFor(longer * scale), longest);
   // Enlarging pixels adds nothing, unless they are to get a sharp outline.
   if (from.svg.empty() && outline <= 0) length = std::min(length, static_cast<int>(longer));
   const int steps = static_cast<int>(std::ceil(std::clamp(outline, 0.0f, 0.25f) * kOutlineSteps));
@@ -132,31 +181,65 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     const int width = std::max(1, static_cast<int>(std::lround(from.size.x * length / longer)));
     // Rounded down: a row that is only partly covered would be a seam between tiles.
     const int height = std::max(1, static_cast<int>(from.size.y * width / from.size.x + 0.01f));
-    Bitmap bitmap = from.svg.empty() ? resized(from.bitmap, width, height)
-                                     : cropped(rasterise(from.svg, width), 0, 0, width, height);
-    return steps > 0 ? outlined(bitmap, steps * length / kOutlineSteps, kInk) : withMargin(bitmap, 1);
+    if (steps > 0) {
+      Bitmap shape = from.svg.empty() ? resized(from.bitmap, width, height)
+                                      : takeSurface(rasterise(from.svg, width), width, height, 0);
+      return outlined(shape, steps * length / kOutlineSteps, kInk);
+    }
+    return from.svg.empty() ? withMargin(resized(from.bitmap, width, height), 1)
+                            : takeSurface(rasterise(from.svg, width), width, height, 1);
   };
 
   if (entries_.contains(key)) return cached(key, make);
   const auto queued = resizing_.find(key);
+  const bool known = queued != resizing_.end();
+  if (warming && longer * scale > largestWarmed) {
+    ++oversized;
+    return clear_;
+  }
   if (resizesInBackground && warming) {
-    if (queued == resizing_.end()) {
-      if (!queue_) queue_ = std::make_unique<Queue>();
-      resizing_.emplace(key, queue_->add(make));
-    }
+    if (!known) resizing_.emplace(key, workers().add(key, make, warmBatch));
     return clear_;
   }
   if (Entry* standIn = resizesInBackground ? otherSizeOf(key) : nullptr) {
-    if (queued == resizing_.end()) resizing_.emplace(key, std::async(std::launch::async, make));
+    if (!known) resizing_.emplace(key, workers().add(key, make, Workers::kAtOnce));
     standIn->lastUse = frame_;
     return standIn->bitmap;
   }
+  const bool gathers = gathering && resizesInBackground;
+  if (gathers && std::ranges::count(missing_, key) > 0) return clear_;
   if (onRasterise) onRasterise(name);
-  if (queued == resizing_.end()) return cached(key, make);
-  // Warmed, but not ready yet.
-  Bitmap& ready = cached(key, [&] { return queued->second.get(); });
+  if (gathers) {
+    if (!known) resizing_.emplace(key, workers().add(key, make, Workers::kAtOnce));
+    missing_.push_back(key);
+    return clear_;
+  }
+  if (!known) return cached(key, make);
+  return takeWhenMade(key);
+}
+
+bool PictureCache::waitForMissing() {
+  if (missing_.empty()) return false;
+  // The workers take from the front what this thread has not begun yet.
+  for (const Key& key : missing_) workers().hurry(key);
+  for (const Key& key : std::exchange(missing_, {})) {
+    if (resizing_.contains(key)) takeWhenMade(key);
+  }
+  return true;
+}
+
+Bitmap& PictureCache::takeWhenMade(const Key& key) {
+  const auto queued = resizing_.find(key);
+  workers().hurry(key);
+  const auto made = [&] { return queued->second.get(); };
+  Bitmap& ready = cached(key, made);
   resizing_.erase(queued);
   return ready;
+}
+
+PictureCache::Workers& PictureCache::workers() {
+  if (!workers_) workers_ = std::make_unique<Workers>();
+  return *workers_;
 }
 
 // The next larger, or else the next smaller.
@@ -171,24 +254,32 @@ PictureCache::Entry* PictureCache::otherSizeOf(const Key& key) {
 
 Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {
   const int steps = static_cast<int>(std::ceil(std::clamp(spread, 0.0f, 0.5f) * kOutlineSteps));
-  return cached({nullptr, glyph.face, glyph.code, pixelsPerEm, steps}, [&] {
+  const auto make = [&] {
     const Bitmap shape = fonts.render(glyph, pixelsPerEm);
     return steps > 0 ? silhouette(shape, steps * pixelsPerEm / kOutlineSteps) : withMargin(shape, 1);
-  });
+  };
+  return cached({nullptr, glyph.face, glyph.code, pixelsPerEm, steps}, make);
 }
 
 void PictureCache::endFrame() {
   for (auto each = resizing_.begin(); each != resizing_.end();) {
     const auto& [key, bitmap] = *each;
     const bool ready = bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (ready) cached(key, [&] { return each->second.get(); });
+    const auto made = [&] { return each->second.get(); };
+    if (ready) cached(key, made);
     each = ready ? resizing_.erase(each) : std::next(each);
   }
+  // Of what this frame does not use, what costs most for how long it has not been used: a small picture may soon come
+  // again, and is cheap to keep.
+  const auto cost = [&](const auto& each) {
+    const Entry& entry = each.second;
+    return entry.lastUse == frame_ ? 0 : static_cast<double>(frame_ - entry.lastUse) * entry.bitmap.pixels.size();
+  };
   while (pixelCount_ > kPixelBudget) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
-    if (oldest->second.lastUse == frame_) break;
-    pixelCount_ -= oldest->second.bitmap.pixels.size();
-    entries_.erase(oldest);
+    const auto costliest = std::ranges::max_element(entries_, {}, cost);
+    if (costliest->second.lastUse == frame_) break;
+    pixelCount_ -= costliest->second.bitmap.pixels.size();
+    entries_.erase(costliest);
   }
   ++frame_;
 }
@@ -211,7 +302,7 @@ PictureCache::Source PictureCache::load(const std::string& name) {
   } else if (const std::string file = assets().pictureFile(name); file.ends_with(".svg")) {
     loaded.svg = (std::ostringstream() << std::ifstream(file).rdbuf()).str();
     loaded.size = {svgLength(loaded.svg, "width"), svgLength(loaded.svg, "height")};
-    if (loaded.size.x <= 0 || loaded.size.y <= 0) loaded.size = rasterise(loaded.svg, 0).size();
+    if (loaded.size.x <= 0 || loaded.size.y <= 0) loaded.size = takeSurface(rasterise(loaded.svg, 0)).size();
   } else {
     loaded.bitmap = takeSurface(IMG_Load(file.c_str()));
   }

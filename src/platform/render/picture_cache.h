@@ -25,11 +25,29 @@ class PictureCache {
   // While it is on, and pictures resize in the background, a picture not yet made is queued to be rasterised on a
   // thread of its own, and stands clear meanwhile: for getting ready what is about to come on.
   bool warming = false;
+  // What is warmed is made in batches, later ones first.
+  std::uint64_t warmBatch = 0;
+  // No picture is made longer than this many pixels: a larger one would cost time and memory for what the screen
+  // cannot show. The renderer sets it for the screen.
+  int longest = kLargest;
+  // While warming, a picture longer than this many pixels is not made, and counts in `oversized`: it is more likely a
+  // thing of the canvas tried in the world than a thing that is ever shown so large.
+  float largestWarmed = kLargest;
+  int oversized = 0;
+  // While it is on, and pictures resize in the background, a picture that the frame would have to wait for is asked
+  // for at once and stands clear meanwhile, so that all that a frame lacks is made side by side.
+  bool gathering = false;
+  // Waits for all those, and tells whether there were any: if so, the frame is to be painted again.
+  bool waitForMissing();
   // Told of each picture that is rasterised before the frame can go on, for measuring.
   std::function<void(std::string_view name)> onRasterise;
 
+  static constexpr float kLargest = 4000;
+
   // The size to rasterise at, for something that is shown that many pixels long.
   static int bucketFor(float pixels);
+  // The largest of those sizes that is no longer than that.
+  static int bucketWithin(float pixels);
 
   // In the picture's own units. One that can't be read is logged once, and is clear.
   Vec2 sizeOf(std::string_view name) { return source(name).size; }
@@ -38,7 +56,11 @@ class PictureCache {
   // `spread` thickens it by that many ems.
   Bitmap& glyph(const Glyph& glyph, int pixelsPerEm, float spread = 0);
 
-  // Lets go of what was used longest ago, once there is too much.
+  // Those asked for that are not ready yet.
+  std::size_t inTheMaking() const { return resizing_.size(); }
+  std::uint64_t frame() const { return frame_; }
+
+  // Lets go of what costs most for how long it has gone unused, once there is too much.
   void endFrame();
 
  private:
@@ -53,22 +75,25 @@ class PictureCache {
   };
   // A source or a face, a character, a size and an outline.
   using Key = std::tuple<const Source*, Face, char32_t, int, int>;
-  class Queue;
+  class Workers;
 
   Source& source(std::string_view name);
   Source load(const std::string& name);
   Entry* otherSizeOf(const Key& key);
+  Workers& workers();
+  Bitmap& takeWhenMade(const Key& key);
   template <class Make>
   Bitmap& cached(const Key& key, Make make);
 
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Entry> entries_;
   std::map<Key, std::future<Bitmap>> resizing_;
+  std::vector<Key> missing_;
   std::size_t pixelCount_ = 0;
   std::uint64_t frame_ = 0;
   Bitmap clear_{1, 1};
-  // Last, so that it stops before what its work refers to goes.
-  std::unique_ptr<Queue> queue_;
+  // Last, so that they stop before what their work refers to goes.
+  std::unique_ptr<Workers> workers_;
 };
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -9,9 +10,15 @@
 #include "platform/render/patch.h"
 #include "platform/render/picture_cache.h"
 #include "platform/render/sprite.h"
+#include "platform/render/warmer.h"
 
 namespace lark {
 namespace {
+
+// No picture in play is so many times the screen's longer side, and none is made larger.
+constexpr float kLargestWarmed = 2;
+// Of each frame, for finding what to get ready.
+constexpr std::chrono::milliseconds kWarmingInAFrame{3};
 
 Pixel background() {
   const Ref<Camera>& camera = Cameras::current().world;
@@ -22,19 +29,27 @@ Pixel background() {
 
 struct Renderer::Parts {
   void warmUp(Vec2 size) {
-    pictures.warming = true;
-    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) {
-      if (!tree) continue;
-      DrawList list(painter, size);
-      list.addWhole(*tree, z);
-      list.paint();
-    }
-    pictures.warming = false;
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) warmer.add(tree, z, pictures.frame());
+    if (warmer.isIdle()) return;
+    pictures.warming = painter.warming = true;
+    pictures.largestWarmed = kLargestWarmed * std::max(size.x, size.y);
+    warmer.work(size, started + kWarmingInAFrame);
+    pictures.warming = painter.warming = false;
   }
 
   void paintScene(Vec2 size) {
     pictures.endFrame();
+    pictures.longest = PictureCache::bucketWithin(kLargestWarmed * std::max(size.x, size.y));
     warmUp(size);
+    // What the frame lacks is made on every core at once, and then it is painted again.
+    pictures.gathering = true;
+    paintOnce(size);
+    pictures.gathering = false;
+    if (pictures.waitForMissing()) paintOnce(size);
+  }
+
+  void paintOnce(Vec2 size) {
     patches.clear();
     DrawList list(painter, size);
     list.addScene();
@@ -56,6 +71,7 @@ struct Renderer::Parts {
   PictureCache pictures;
   std::vector<Patch> patches;
   Painter painter{pictures, patches};
+  Warmer warmer{painter, pictures};
   // For a window without a GPU.
   std::shared_ptr<SDL_Texture> shown;
   Vec2 shownSize{0};
@@ -94,6 +110,8 @@ void Renderer::savePicture(const std::string& pngFile, int width, int height) {
 void Renderer::onRasterise(std::function<void(std::string_view name)> listener) {
   parts_->pictures.onRasterise = std::move(listener);
 }
+
+bool Renderer::isGettingReady() const { return !parts_->warmer.isIdle() || parts_->pictures.inTheMaking() > 0; }
 
 void savePng(Bitmap frame, const std::string& pngFile) {
   const int width = frame.width, height = frame.height;

@@ -31,6 +31,8 @@ class Renderer {
 
   // For measuring: told of each picture that a frame had to wait for while it was rasterised.
   void onRasterise(std::function<void(std::string_view name)> listener);
+  // For measuring: whether pictures are still being got ready away from the frames.
+  bool isGettingReady() const;
 
  private:
   struct Parts;

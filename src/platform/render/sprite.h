@@ -32,8 +32,9 @@ class Sprite : public Graphic {
   bool isGroup() const override { return !picture; }
 };
 
-// Has the pictures of a template rasterised at the size they have at that z (in a window, on a thread of its own), so
-// that its first appearance does not stall a fight.
+// Has all the pictures that a tree can show rasterised ahead (in a window, on threads of their own), so that its first
+// appearance does not stall a fight: those of a template at the size they have at that z, those of a widget of the
+// scene where it is laid out, and those of the templates that it refers to. See `Warmer`.
 void warmPictures(ObjectRef tree, float z);
 
 struct WarmUps : Service<WarmUps> {

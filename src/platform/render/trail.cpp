@@ -23,6 +23,13 @@ void Trail::onAfterFrame(float /*dt*/) {
   while (points_.size() > 1 && now - points_[1].time >= time) points_.erase(points_.begin());
 }
 
+// A square of its width, which is near the size of each stretch of it.
+void Trail::warm(Painter& painter) const {
+  const float half = width / 2;
+  painter.quad(kStreakPicture, {Vec3(-half, -half, 0), Vec3(half, -half, 0), Vec3(half, half, 0), Vec3(-half, half, 0)},
+               {.additive = additive});
+}
+
 void Trail::draw(Painter& painter) const {
   if (points_.size() < 2 || time <= 0) return;
   const Placement head = std::exchange(painter.state.placement, {});

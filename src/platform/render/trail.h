@@ -20,6 +20,7 @@ class Trail : public Graphic {
   void onEnable() override { clear(); }
   void onAfterFrame(float dt) override;
   void draw(Painter& painter) const override;
+  void warm(Painter& painter) const override;
 
  private:
   struct Point {
