@@ -76,7 +76,7 @@ void HeadlessGame::frame() {
   lastFrameTimes_.playMs = milliseconds(played - start);
   if (options_.drawsLikeAWindow) {
     if (!windowLike_) windowLike_ = std::make_unique<Renderer>(true);
-    windowLike_->picture(screen().width(), screen().height());
+    windowLike_->frame(screen().width(), screen().height());
     lastFrameTimes_.drawMs = milliseconds(Clock::now() - played);
     std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / options_.fps));
   }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -73,6 +74,7 @@ struct Renderer::Parts {
   Painter painter{pictures, patches};
   Warmer warmer{painter, pictures};
   // For a window without a GPU.
+  Bitmap frame;
   std::shared_ptr<SDL_Texture> shown;
   Vec2 shownSize{0};
 };
@@ -87,7 +89,7 @@ void Renderer::draw() {
   SDL_Renderer* window = parts_->window;
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(window, &width, &height) != 0 || width <= 0 || height <= 0) return;
-  if (!canDrawPatches(window)) return parts_->show(picture(width, height));
+  if (!canDrawPatches(window)) return parts_->show(frame(width, height));
 
   parts_->paintScene({width, height});
   const Pixel clear = background();
@@ -98,6 +100,15 @@ void Renderer::draw() {
 
 Bitmap Renderer::picture(int width, int height) {
   Bitmap frame(width, height, background());
+  parts_->paintScene(frame.size());
+  drawInMemory(parts_->patches, frame);
+  return frame;
+}
+
+const Bitmap& Renderer::frame(int width, int height) {
+  Bitmap& frame = parts_->frame;
+  if (frame.width != width || frame.height != height) frame = Bitmap(width, height);
+  std::ranges::fill(frame.pixels, background());
   parts_->paintScene(frame.size());
   drawInMemory(parts_->patches, frame);
   return frame;

@@ -26,6 +26,8 @@ class Renderer {
 
   // The canvas is laid out for `screen()`, so a picture should have the same shape.
   Bitmap picture(int width, int height);
+  // The same, drawn into a bitmap that it keeps from frame to frame, as a window without a GPU does.
+  const Bitmap& frame(int width, int height);
   // Throws a std::runtime_error if the file can't be written.
   void savePicture(const std::string& pngFile, int width = 1280, int height = 720);
 
