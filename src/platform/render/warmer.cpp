@@ -42,11 +42,12 @@ bool hasWidgets(Object& tree) {
 
 }  // namespace
 
-void Warmer::add(ObjectRef tree, float z, std::uint64_t batch) {
-  // Behind those of its own batch, which come in the order in which they are needed.
-  const auto older = std::ranges::find_if(waiting_, [&](const Waiting& each) { return each.batch < batch; });
-  waiting_.insert(older, {tree, z, batch});
+// Behind those of its own batch, which come in the order in which they are needed.
+std::deque<Warmer::Waiting>::iterator Warmer::placeFor(std::uint64_t batch) {
+  return std::ranges::find_if(waiting_, [&](const Waiting& each) { return each.batch < batch; });
 }
+
+void Warmer::add(ObjectRef tree, float z, std::uint64_t batch) { waiting_.insert(placeFor(batch), {tree, z, batch}); }
 
 void Warmer::work(Vec2 screenSize, std::chrono::steady_clock::time_point until) {
   screenSize_ = screenSize;
@@ -66,8 +67,7 @@ void Warmer::work(Vec2 screenSize, std::chrono::steady_clock::time_point until) 
         });
       }
     });
-    const auto older = std::ranges::find_if(waiting_, [&](const Waiting& each) { return each.batch < next.batch; });
-    waiting_.insert(older, brought.begin(), brought.end());
+    waiting_.insert(placeFor(next.batch), brought.begin(), brought.end());
   }
   if (waiting_.empty()) seen_.clear();
 }

@@ -38,6 +38,7 @@ class Warmer {
     std::uint64_t batch;
   };
 
+  std::deque<Waiting>::iterator placeFor(std::uint64_t batch);
   void paint(Object& tree, float z);
   void paint(Object& tree, float z, const Object* parent,
              const std::map<PictureName*, std::vector<std::string>>& switched);
