@@ -22,7 +22,9 @@ class Pictures : public testing::Test {
   std::optional<TestWorld> world_;
 };
 
-std::string hashOf(const Bitmap& bitmap) {
+// Of the whole picture, where the bitmap keeps only what shows.
+std::string hashOf(const Bitmap& kept) {
+  const Bitmap bitmap = wholeOf(kept);
   std::uint64_t hash = 0xcbf29ce484222325;
   const auto add = [&](std::uint32_t word) {
     for (int byte = 0; byte < 4; ++byte) hash = (hash ^ (word >> 8 * byte & 0xff)) * 0x100000001b3;

@@ -7,6 +7,8 @@
 #include "platform/scene/schema.h"
 #include "platform/system/screen.h"
 #include "platform/test_world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -83,13 +85,19 @@ TEST_F(Drawing, GoesByDepthThenOrderThenTreeWithTheCanvasOnTop) {
 
 TEST_F(Drawing, APictureKeepsItsOldSizeUntilTheNewOneIsReady) {
   launch("");
-  PictureCache cache;
-  cache.resizesInBackground = true;
-  const int small = cache.picture("square", 2).width;
-  EXPECT_EQ(cache.picture("square", 20).width, small);
-  while (cache.picture("square", 20).width == small) cache.endFrame();
-  EXPECT_GE(cache.picture("square", 20).width, 140);
-  EXPECT_EQ(cache.picture("square", 2).width, small);
+  // Wanted larger, and larger with an ink edge that it hasn't had yet.
+  for (const float outline : {0.0f, 0.1f}) {
+    PictureCache cache;
+    cache.resizesInBackground = true;
+    const int small = cache.picture("square", 2).width;
+    std::vector<std::string> waitedFor;
+    cache.onRasterise = [&](std::string_view name) { waitedFor.emplace_back(name); };
+    EXPECT_EQ(cache.picture("square", 20, outline).width, small) << outline;
+    while (cache.picture("square", 20, outline).width == small) cache.endFrame();
+    EXPECT_GE(cache.picture("square", 20, outline).width, 140) << outline;
+    EXPECT_EQ(cache.picture("square", 2).width, small) << outline;
+    EXPECT_THAT(waitedFor, testing::IsEmpty()) << outline;
+  }
 }
 
 TEST_F(Drawing, AWarmedPictureIsMadeAwayFromTheFrameAndIsWholeEvenWhenWantedAtOnce) {
@@ -167,6 +175,37 @@ TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {
   EXPECT_EQ(colorAt(2, 0), kBlue);
   sprite("boss").setEnabled(false);
   EXPECT_EQ(colorAt(0, 0), kBlack);
+}
+
+// A loading sheet over the screen: solid, see-through, turned, smaller than the screen, off.
+TEST_F(Drawing, WhatASolidSheetHidesIsNeitherDrawnNorGotReady) {
+  launch(R"(
+    boss: {Sprite: {picture: round, height: 3}}
+    Canvas:
+      Canvas: {}
+      children:
+        sheet: {Rect: {stretch: both}, Image: {tint: "#0000ff"}}
+)");
+  struct Case {
+    float alpha, degrees;
+    bool small, off, hides;
+  };
+  for (const Case c :
+       {Case{1, 0, false, false, true}, Case{0.5f, 0, false, false, false}, Case{1, 10, false, false, false},
+        Case{1, 0, true, false, false}, Case{1, 0, false, true, false}}) {
+    Object& sheet = (*world_)["Canvas/sheet"];
+    sheet.get<Image>().tint.a = c.alpha;
+    sheet.setRotation(turnAboutZ(c.degrees));
+    sheet.get<Rect>().stretch = c.small ? Rect::Stretch::none : Rect::Stretch::both;
+    c.off ? sheet.hide() : sheet.show();
+    world_->frames(1);
+    Renderer window(true);
+    std::vector<std::string> drawn;
+    window.onRasterise([&](std::string_view name) { drawn.emplace_back(name); });
+    const Pixel centre = window.picture(160, 90).at(80, 45) & kWhite;
+    EXPECT_EQ(std::ranges::count(drawn, "round") == 0, c.hides) << c.alpha << ' ' << c.degrees << ' ' << c.small;
+    EXPECT_EQ(centre, c.off ? kWhite : c.alpha < 1 ? 0x8080ff : kBlue) << c.alpha << ' ' << c.degrees;
+  }
 }
 
 // Half transparent, so that an overlap shows as well as a gap.

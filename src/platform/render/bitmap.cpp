@@ -117,6 +117,52 @@ Bitmap trimmed(const Bitmap& source) {
   return last.x < 0 ? Bitmap() : cropped(source, first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
 }
 
+Bitmap keptWhereItShows(Bitmap source) {
+  // Less than this share of the pixels is not worth the copy.
+  constexpr float kWorthSaving = 0.2f;
+  glm::ivec2 first{source.width, source.height}, last{-1};
+  for (int y = 0; y < source.height; ++y) {
+    const Pixel* row = &source.at(0, y);
+    int x = 0;
+    while (x < source.width && !row[x]) ++x;
+    if (x == source.width) continue;
+    int end = source.width;
+    while (!row[end - 1]) --end;
+    first = glm::min(first, {x, y});
+    last = glm::max(last, {end - 1, y});
+  }
+  // The clear ring, and room for the two pixels that are mixed across and down.
+  first = glm::max(first - 1, 0);
+  last = glm::min(last + 1, glm::ivec2(source.width, source.height) - 1);
+  if (last.x < first.x) first = last = {0, 0};
+  const glm::ivec2 kept = glm::max(last - first + 1, 2);
+  if (kept.x * kept.y > (1 - kWorthSaving) * source.width * source.height) return source;
+
+  Bitmap result(kept.x, kept.y);
+  for (int y = 0; y < kept.y; ++y) {
+    for (int x = 0; x < kept.x; ++x) {
+      const glm::ivec2 at = first + glm::ivec2(x, y);
+      if (at.x < source.width && at.y < source.height) result.at(x, y) = source.at(at.x, at.y);
+    }
+  }
+  result.margin = source.margin;
+  result.offset = source.offset;
+  result.keptAt = first;
+  result.whole = {source.width, source.height};
+  return result;
+}
+
+Bitmap wholeOf(const Bitmap& source) {
+  if (source.whole.x == 0) return source;
+  Bitmap result(source.whole.x, source.whole.y);
+  for (int y = 0; y < source.height; ++y) {
+    std::copy_n(&source.pixels[y * source.width], source.width, &result.at(source.keptAt.x, source.keptAt.y + y));
+  }
+  result.margin = source.margin;
+  result.offset = source.offset;
+  return result;
+}
+
 Bitmap withMargin(const Bitmap& source, int margin) {
   Bitmap result = cropped(source, -margin, -margin, source.width + 2 * margin, source.height + 2 * margin);
   result.margin = source.margin + margin;
@@ -127,7 +173,11 @@ Bitmap silhouette(const Bitmap& source, float radius) {
   const int reach = radius > 0 ? static_cast<int>(radius) + 2 : 0;
   Bitmap result = withMargin(source, reach);
   for (Pixel& pixel : result.pixels) pixel = white(pixel >> 24);
-  if (reach == 0) return result;
+  if (reach == 0) {
+    result.keptAt = source.keptAt;
+    result.whole = source.whole;
+    return result;
+  }
 
   const auto cover = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < source.width && y < source.height ? (source.at(x, y) >> 24) / 255.0f : 0;

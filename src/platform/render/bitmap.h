@@ -26,6 +26,11 @@ struct Bitmap {
   int margin = 0;
   // Where its top left corner lay before it was trimmed or given a margin.
   Vec2 offset{0};
+  // A picture whose edges are clear may keep only the box of it that holds all that shows, with a clear pixel all
+  // around: `width`, `height` and `pixels` are then that box's, and these tell where it lies in the whole picture and
+  // how large that is. Drawing takes places in the whole.
+  glm::ivec2 keptAt{0};
+  glm::ivec2 whole{0};
   // Both are made on first use, and go when the bitmap does.
   std::shared_ptr<Bitmap> whiteShape;
   std::shared_ptr<SDL_Texture> texture;
@@ -33,7 +38,8 @@ struct Bitmap {
   Pixel& at(int x, int y) { return pixels[y * width + x]; }
   Pixel at(int x, int y) const { return pixels[y * width + x]; }
   Vec2 size() const { return {width, height}; }
-  Vec2 innerSize() const { return size() - 2.0f * margin; }
+  Vec2 wholeSize() const { return whole.x > 0 ? Vec2(whole) : size(); }
+  Vec2 innerSize() const { return wholeSize() - 2.0f * margin; }
 };
 
 Pixel toPixel(Color color);
@@ -55,6 +61,10 @@ Bitmap cropped(const Bitmap& source, int left, int top, int width, int height);
 // Without its clear edges.
 Bitmap trimmed(const Bitmap& source);
 Bitmap withMargin(const Bitmap& source, int margin);
+// Keeps only what shows, as `keptAt` tells, where that saves a good share of the pixels.
+Bitmap keptWhereItShows(Bitmap source);
+// All of a picture that keeps only a part: for comparing.
+Bitmap wholeOf(const Bitmap& source);
 // The source's shape in white, spread by `radius` pixels.
 Bitmap silhouette(const Bitmap& source, float radius = 0);
 // With an edge of that colour behind it.

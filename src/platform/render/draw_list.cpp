@@ -43,6 +43,21 @@ void DrawList::addWhole(const Object& tree, float z, const Object* parent) {
 void DrawList::paint() {
   std::ranges::stable_sort(worldItems_, {}, [](const Item& item) { return std::pair(-item.depth, item.look.order); });
   std::ranges::stable_sort(canvasItems_, {}, [](const Item& item) { return item.look.order; });
+  // A sheet over the whole screen, such as a loading panel, hides the world and the widgets behind it: they would
+  // cost a frame's drawing for nothing, and the pictures of a stage that starts behind it need not be ready yet.
+  const auto hidesTheScreen = [&](const Item& item) {
+    const std::optional<Area> solid = item.graphic->solidArea();
+    if (!solid || item.look.color.a < 1) return false;
+    prepare(item.look);
+    return painter_.covers(*solid, screen_);
+  };
+  const auto topSheet = painter_.warming
+                            ? canvasItems_.rend()
+                            : std::ranges::find_if(canvasItems_.rbegin(), canvasItems_.rend(), hidesTheScreen);
+  if (topSheet != canvasItems_.rend()) {
+    worldItems_.clear();
+    canvasItems_.erase(canvasItems_.begin(), std::prev(topSheet.base()));
+  }
   for (const auto* items : {&worldItems_, &canvasItems_}) {
     for (const Item& item : *items) {
       prepare(item.look);

@@ -37,6 +37,9 @@ class Graphic : public Component {
   virtual bool isGroup() const { return false; }
   // What lies below its object is cut off outside this part of the object's own space.
   virtual std::optional<Area> clipArea() const { return {}; }
+  // The part of its object's own space that it fills with no gap, if its colour is solid: what lies behind it there
+  // is not drawn.
+  virtual std::optional<Area> solidArea() const { return {}; }
 };
 
 }  // namespace lark

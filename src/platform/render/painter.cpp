@@ -156,6 +156,15 @@ Area Painter::pixelsOf(const Area& area) const {
   return {glm::round(bounds.min), glm::round(bounds.max)};
 }
 
+bool Painter::covers(const Area& area, const Area& pixels) const {
+  Corners corners;
+  if (!project(area, corners)) return false;
+  const bool upright = corners[0].y == corners[1].y && corners[0].x == corners[3].x;
+  const Area shown = boundsOf(corners).within(state.clip);
+  return upright && glm::all(glm::lessThanEqual(shown.min, pixels.min)) &&
+         glm::all(glm::greaterThanEqual(shown.max, pixels.max));
+}
+
 // False for what is behind the camera, or nowhere at all.
 bool Painter::project(const std::array<Vec3, 4>& corners, Corners& pixels) const {
   for (int i = 0; i < 4; ++i) {
@@ -193,7 +202,8 @@ Bitmap& Painter::bitmapFor(std::string_view name, const Corners& pixels, Vec2 sh
 void Painter::withMargin(Bitmap& bitmap, const Area& area, const Brush& brush) {
   Corners pixels;
   if (!project(area.grown(area.size() / bitmap.innerSize() * static_cast<float>(bitmap.margin)), pixels)) return;
-  emit(bitmap, pixels, cornersOf({{0, bitmap.height}, {bitmap.width, 0}}), brush);
+  const Vec2 whole = bitmap.wholeSize();
+  emit(bitmap, pixels, cornersOf({{0, whole.y}, {whole.x, 0}}), brush);
 }
 
 void Painter::stretch(Bitmap& bitmap, const Area& area, const Area& source, const Brush& brush) {

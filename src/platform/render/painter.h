@@ -69,6 +69,8 @@ class Painter {
   Vec2 pictureSize(std::string_view name);
   // The upright box of pixels that an area covers.
   Area pixelsOf(const Area& area) const;
+  // Whether an area, drawn now, would cover all of those pixels.
+  bool covers(const Area& area, const Area& pixels) const;
 
  private:
   using Corners = std::array<Vec2, 4>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -56,6 +57,17 @@ Pixel tintedOver(Pixel front, __m128i tint, std::uint32_t alphaTint, Pixel back)
   return 0xff000000 | static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 
+// The steps from the first, counted from 0, whose mixed pixels begin at a place from `low` to `high`.
+using Steps = std::pair<std::int64_t, std::int64_t>;
+Steps stepsWithin(std::int64_t first, std::int64_t stride, std::int64_t low, std::int64_t high) {
+  const std::int64_t from = low << 16, to = (high << 16) + 0xffff;
+  if (stride == 0) return first >= from && first <= to ? Steps{0, INT32_MAX} : Steps{0, -1};
+  const auto below = [](std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
+  const auto above = [&](std::int64_t a, std::int64_t b) { return -below(-a, b); };
+  if (stride > 0) return {above(from - first, stride), below(to - first, stride)};
+  return {above(to - first, stride), below(from - first, stride)};
+}
+
 template <bool kPlain>
 void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) {
   const auto weight = [](float channel) { return static_cast<std::uint32_t>(channel * 256 + 0.5f); };
@@ -63,18 +75,29 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
   const __m128i tint =
       _mm_set_epi16(0, 0, 0, 0, static_cast<std::int16_t>(alphaTint), static_cast<std::int16_t>(weight(patch.color.r)),
                     static_cast<std::int16_t>(weight(patch.color.g)), static_cast<std::int16_t>(weight(patch.color.b)));
-  const Pixel* const pixels = patch.bitmap->pixels.data();
-  const int width = patch.bitmap->width;
+  const Bitmap& bitmap = *patch.bitmap;
+  const int width = bitmap.width;
 
   // Keeping both ends inside the bitmap keeps all that lies between them inside.
-  const Vec2 limit = patch.bitmap->size() - 1.01f;
+  const Vec2 limit = bitmap.wholeSize() - 1.01f;
   const float steps = std::max<float>(1, row.size() - 1);
   const Vec2 first = glm::clamp(source - 0.5f, Vec2(0), limit);
   const Vec2 last = glm::clamp(source - 0.5f + step * steps, Vec2(0), limit);
   glm::ivec2 at(first * kFixedOne);
   const glm::ivec2 stride((glm::ivec2(last * kFixedOne) - at) / static_cast<int>(steps));
 
-  for (Pixel& back : row) {
+  // Where the pixels mix nothing but the clear ones around what a bitmap keeps, nothing is drawn.
+  const glm::ivec2 lowest = bitmap.keptAt, highest = bitmap.keptAt + glm::ivec2(bitmap.width, bitmap.height) - 2;
+  const auto [fromX, toX] = stepsWithin(at.x, stride.x, lowest.x, highest.x);
+  const auto [fromY, toY] = stepsWithin(at.y, stride.y, lowest.y, highest.y);
+  const std::int64_t begin = std::max({fromX, fromY, std::int64_t{0}});
+  const std::int64_t end = std::min({toX + 1, toY + 1, static_cast<std::int64_t>(row.size())});
+  if (begin >= end) return;
+  // From here on, counted from the corner of what it keeps.
+  at += stride * static_cast<int>(begin) - bitmap.keptAt * static_cast<int>(kFixedOne);
+  const Pixel* const pixels = bitmap.pixels.data();
+
+  for (Pixel& back : row.subspan(begin, end - begin)) {
     const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
     const std::uint64_t upper = pairAt(top), lower = pairAt(top + width);
     // The row that the next line mixes in is seldom in the cache yet, and waiting for it was most of the time.

@@ -184,10 +184,10 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     if (steps > 0) {
       Bitmap shape = from.svg.empty() ? resized(from.bitmap, width, height)
                                       : takeSurface(rasterise(from.svg, width), width, height, 0);
-      return outlined(shape, steps * length / kOutlineSteps, kInk);
+      return keptWhereItShows(outlined(shape, steps * length / kOutlineSteps, kInk));
     }
-    return from.svg.empty() ? withMargin(resized(from.bitmap, width, height), 1)
-                            : takeSurface(rasterise(from.svg, width), width, height, 1);
+    return keptWhereItShows(from.svg.empty() ? withMargin(resized(from.bitmap, width, height), 1)
+                                             : takeSurface(rasterise(from.svg, width), width, height, 1));
   };
 
   if (entries_.contains(key)) return cached(key, make);
@@ -242,14 +242,22 @@ PictureCache::Workers& PictureCache::workers() {
   return *workers_;
 }
 
-// The next larger, or else the next smaller.
+// Of the same picture, the next larger, or else the next smaller; with the same outline if there is one.
 PictureCache::Entry* PictureCache::otherSizeOf(const Key& key) {
-  const auto matches = [&](const auto& entry) {
-    return std::get<0>(entry.first) == std::get<0>(key) && std::get<4>(entry.first) == std::get<4>(key);
-  };
-  const auto larger = entries_.upper_bound(key);
-  if (larger != entries_.end() && matches(*larger)) return &larger->second;
-  return larger != entries_.begin() && matches(*std::prev(larger)) ? &std::prev(larger)->second : nullptr;
+  const auto& [source, face, code, length, steps] = key;
+  Entry* best = nullptr;
+  std::tuple<bool, bool, int> bestRank;
+  for (auto each = entries_.lower_bound({source, face, code, 0, 0}); each != entries_.end(); ++each) {
+    const auto& [eachSource, eachFace, eachCode, eachLength, eachSteps] = each->first;
+    if (eachSource != source || eachFace != face || eachCode != code) break;
+    // Lower ranks first: another outline, then a smaller size, then the farther size.
+    const std::tuple rank{eachSteps != steps, eachLength < length, std::abs(eachLength - length)};
+    if (!best || rank < bestRank) {
+      best = &each->second;
+      bestRank = rank;
+    }
+  }
+  return best;
 }
 
 Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {

@@ -57,6 +57,12 @@ void Image::draw(Painter& painter) const {
   }
 }
 
+// A plain colour, whole.
+std::optional<Area> Image::solidArea() const {
+  const bool whole = fillAmount() == 1 && cropOrigin == Vec2(0) && cropSize == Vec2(1);
+  return !picture && border.isEmpty() && whole ? std::optional(areaOf(object())) : std::nullopt;
+}
+
 std::optional<Area> Image::clipArea() const { return clips ? std::optional(areaOf(object())) : std::nullopt; }
 
 }  // namespace lark
