@@ -107,7 +107,10 @@ Sequence TIMESTOP() {
 // fight, and what they spawn. Each stage's directors get ready what the stage brings.
 void Game::warmBattle() {
   Player& player = heroine();
-  for (const ObjectRef& tree : {ObjectRef(player.object()), player.pet01, player.pet02, bgUnit->SupreEffect}) {
+  // And what code spawns by name: the prop weapon that super monsters drop, the sparkle of a skill point.
+  for (const ObjectRef& tree :
+       {ObjectRef(player.object()), player.pet01, player.pet02, bgUnit->SupreEffect,
+        ObjectRef(&loadTemplate("Porp/prop_Bullet_A_a")), ObjectRef(&loadTemplate("Effect/effect_UiSkillpoint2_ef"))}) {
     warmPictures(tree, kPlayDepth);
   }
   for (const ObjectRef& screen :

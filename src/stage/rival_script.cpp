@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "stage/chapters.h"
+#include "stage/warm_up.h"
 
 namespace lark {
 namespace {
 
 void StartBGEH_Loki(Timeline& t) {
   if (!std::exchange(t.director.startPool, false)) return;
-  t.director.warmPieces[0] = t.spawn(loadTemplate("BG/EH_BG01"));
+  const ObjectRef scene = loadTemplate("BG/EH_BG01");
+  warmPicturesOf(scene);
+  t.director.warmPieces[0] = t.spawn(scene);
   t.camera(Framing::Stage);
   t.music("bgm_k2");
 }

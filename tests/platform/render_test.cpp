@@ -177,7 +177,8 @@ TEST_F(Drawing, AGroupTintsFlashesAndHidesItsPieces) {
   EXPECT_EQ(colorAt(0, 0), kBlack);
 }
 
-// A loading sheet over the screen: solid, see-through, turned, smaller than the screen, off.
+// A loading sheet over the screen: solid, see-through, turned, smaller than the screen, off, a solid picture and a
+// picture with clear corners.
 TEST_F(Drawing, WhatASolidSheetHidesIsNeitherDrawnNorGotReady) {
   launch(R"(
     boss: {Sprite: {picture: round, height: 3}}
@@ -187,24 +188,33 @@ TEST_F(Drawing, WhatASolidSheetHidesIsNeitherDrawnNorGotReady) {
         sheet: {Rect: {stretch: both}, Image: {tint: "#0000ff"}}
 )");
   struct Case {
+    const char* picture;
     float alpha, degrees;
     bool small, off, hides;
   };
   for (const Case c :
-       {Case{1, 0, false, false, true}, Case{0.5f, 0, false, false, false}, Case{1, 10, false, false, false},
-        Case{1, 0, true, false, false}, Case{1, 0, false, true, false}}) {
+       {Case{"", 1, 0, false, false, true}, Case{"", 0.5f, 0, false, false, false},
+        Case{"", 1, 10, false, false, false}, Case{"", 1, 0, true, false, false}, Case{"", 1, 0, false, true, false},
+        Case{"square", 1, 0, false, false, true}, Case{"badge", 1, 0, false, false, false}}) {
     Object& sheet = (*world_)["Canvas/sheet"];
+    sheet.get<Image>().picture.name = c.picture;
     sheet.get<Image>().tint.a = c.alpha;
     sheet.setRotation(turnAboutZ(c.degrees));
     sheet.get<Rect>().stretch = c.small ? Rect::Stretch::none : Rect::Stretch::both;
     c.off ? sheet.hide() : sheet.show();
+    (*world_)["boss"].hide();
     world_->frames(1);
     Renderer window(true);
+    // What the sheet is made of is known once it has been drawn.
+    window.picture(160, 90);
+    (*world_)["boss"].show();
+    world_->frames(1);
     std::vector<std::string> drawn;
     window.onRasterise([&](std::string_view name) { drawn.emplace_back(name); });
     const Pixel centre = window.picture(160, 90).at(80, 45) & kWhite;
-    EXPECT_EQ(std::ranges::count(drawn, "round") == 0, c.hides) << c.alpha << ' ' << c.degrees << ' ' << c.small;
-    EXPECT_EQ(centre, c.off ? kWhite : c.alpha < 1 ? 0x8080ff : kBlue) << c.alpha << ' ' << c.degrees;
+    EXPECT_EQ(std::ranges::count(drawn, "round") == 0, c.hides) << c.picture << ' ' << c.alpha << ' ' << c.degrees;
+    const Pixel seen = c.off ? kWhite : !*c.picture ? (c.alpha < 1 ? 0x8080ff : kBlue) : centre;
+    EXPECT_EQ(centre, seen) << c.alpha << ' ' << c.degrees;
   }
 }
 

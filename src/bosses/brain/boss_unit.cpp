@@ -47,7 +47,11 @@ void BossUnit::EHInit() {
   EHTimer = 0;
   visitDelay.left = randomFloat(visitDelay.backup, 2 * visitDelay.backup);
   visitLength.restore();
+  if (currentStage() == kRivalStage || rivalVisits()) warmPicturesOf(loadTemplate(kRival));
 }
+
+// While a level of his is open and unbeaten.
+bool BossUnit::rivalVisits() { return isRivalLevel(game().LokiLV) && game().LokiDeadLV == game().LokiLV - 1; }
 
 void BossUnit::InitStart() {
   for (Countdown& timer : timers_) timer.keep();
@@ -95,17 +99,16 @@ void BossUnit::InsBoss() {
 // --- The rival
 
 Object& BossUnit::spawnRival() {
-  Object& rival = spawnUnder(loadTemplate("Monster/monster_loki"), object());
+  Object& rival = spawnUnder(loadTemplate(kRival), object());
   if (isRivalLevel(game().LokiLV)) rival.get<Enemy>().EnemyHeroLV = game().LokiLV;
   Sound::PlayAudioByName("se_loki_open");
   return rival;
 }
 
-// He visits only while a level of his is open and unbeaten.
 void BossUnit::InEnemyHero_Loki() {
   if (EHStart && (visitDelay.left -= frameTime()) <= 0) {
     EHStart = false;
-    if (isRivalLevel(game().LokiLV) && game().LokiDeadLV == game().LokiLV - 1) {
+    if (rivalVisits()) {
       EnemyHeroSave01 = spawnRival();
       EnemyHeroSave01->get<Enemy>().EnemyHero_EHLevel = false;
       EH_IsIn = true;

@@ -80,6 +80,8 @@ class BossUnit : public Component {
   void InEnemyHero_Loki();
   void runRivalStage();
   Object& spawnRival();
+  static bool rivalVisits();
+  static constexpr const char* kRival = "Monster/monster_loki";
 
   std::array<Countdown, static_cast<int>(BossTimer::Count)> timers_;
 };

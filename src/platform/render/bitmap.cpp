@@ -117,6 +117,15 @@ Bitmap trimmed(const Bitmap& source) {
   return last.x < 0 ? Bitmap() : cropped(source, first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
 }
 
+bool isSolid(const Bitmap& bitmap) {
+  for (int y = bitmap.margin; y < bitmap.height - bitmap.margin; ++y) {
+    for (int x = bitmap.margin; x < bitmap.width - bitmap.margin; ++x) {
+      if (bitmap.at(x, y) >> 24 != 0xff) return false;
+    }
+  }
+  return bitmap.width > 2 * bitmap.margin && bitmap.height > 2 * bitmap.margin;
+}
+
 Bitmap keptWhereItShows(Bitmap source) {
   // Less than this share of the pixels is not worth the copy.
   constexpr float kWorthSaving = 0.2f;
@@ -136,7 +145,10 @@ Bitmap keptWhereItShows(Bitmap source) {
   last = glm::min(last + 1, glm::ivec2(source.width, source.height) - 1);
   if (last.x < first.x) first = last = {0, 0};
   const glm::ivec2 kept = glm::max(last - first + 1, 2);
-  if (kept.x * kept.y > (1 - kWorthSaving) * source.width * source.height) return source;
+  if (kept.x * kept.y > (1 - kWorthSaving) * source.width * source.height) {
+    source.solid = isSolid(source);
+    return source;
+  }
 
   Bitmap result(kept.x, kept.y);
   for (int y = 0; y < kept.y; ++y) {

@@ -31,6 +31,8 @@ struct Bitmap {
   // how large that is. Drawing takes places in the whole.
   glm::ivec2 keptAt{0};
   glm::ivec2 whole{0};
+  // No pixel of the picture proper is clear, or see-through.
+  bool solid = false;
   // Both are made on first use, and go when the bitmap does.
   std::shared_ptr<Bitmap> whiteShape;
   std::shared_ptr<SDL_Texture> texture;
@@ -61,7 +63,9 @@ Bitmap cropped(const Bitmap& source, int left, int top, int width, int height);
 // Without its clear edges.
 Bitmap trimmed(const Bitmap& source);
 Bitmap withMargin(const Bitmap& source, int margin);
-// Keeps only what shows, as `keptAt` tells, where that saves a good share of the pixels.
+// Whether no pixel of the picture proper is clear, or see-through.
+bool isSolid(const Bitmap& bitmap);
+// Keeps only what shows, as `keptAt` tells, where that saves a good share of the pixels. Marks one that is solid.
 Bitmap keptWhereItShows(Bitmap source);
 // All of a picture that keeps only a part: for comparing.
 Bitmap wholeOf(const Bitmap& source);

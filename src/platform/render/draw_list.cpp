@@ -46,7 +46,7 @@ void DrawList::paint() {
   // A sheet over the whole screen, such as a loading panel, hides the world and the widgets behind it: they would
   // cost a frame's drawing for nothing, and the pictures of a stage that starts behind it need not be ready yet.
   const auto hidesTheScreen = [&](const Item& item) {
-    const std::optional<Area> solid = item.graphic->solidArea();
+    const std::optional<Area> solid = item.graphic->solidArea(painter_);
     if (!solid || item.look.color.a < 1) return false;
     prepare(item.look);
     return painter_.covers(*solid, screen_);

@@ -39,7 +39,7 @@ class Graphic : public Component {
   virtual std::optional<Area> clipArea() const { return {}; }
   // The part of its object's own space that it fills with no gap, if its colour is solid: what lies behind it there
   // is not drawn.
-  virtual std::optional<Area> solidArea() const { return {}; }
+  virtual std::optional<Area> solidArea(Painter& /*painter*/) const { return {}; }
 };
 
 }  // namespace lark

@@ -149,6 +149,8 @@ void Painter::text(std::string_view text, const Area& box, const TextStyle& styl
 
 Vec2 Painter::pictureSize(std::string_view name) { return pictures_.sizeOf(name); }
 
+bool Painter::isSolid(std::string_view name) { return name == kPlainPicture || pictures_.isSolid(name); }
+
 Area Painter::pixelsOf(const Area& area) const {
   Corners pixels;
   if (!project(area, pixels)) return {};

@@ -67,6 +67,8 @@ class Painter {
 
   // In the picture's own units.
   Vec2 pictureSize(std::string_view name);
+  // Whether it has no clear pixel, as far as is known yet.
+  bool isSolid(std::string_view name);
   // The upright box of pixels that an area covers.
   Area pixelsOf(const Area& area) const;
   // Whether an area, drawn now, would cover all of those pixels.

@@ -260,6 +260,11 @@ PictureCache::Entry* PictureCache::otherSizeOf(const Key& key) {
   return best;
 }
 
+bool PictureCache::isSolid(std::string_view name) {
+  const Entry* made = otherSizeOf({&source(name), Face::Latin, 0, 0, 0});
+  return made && made->bitmap.solid;
+}
+
 Bitmap& PictureCache::glyph(const Glyph& glyph, int pixelsPerEm, float spread) {
   const int steps = static_cast<int>(std::ceil(std::clamp(spread, 0.0f, 0.5f) * kOutlineSteps));
   const auto make = [&] {

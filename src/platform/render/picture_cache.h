@@ -51,6 +51,8 @@ class PictureCache {
 
   // In the picture's own units. One that can't be read is logged once, and is clear.
   Vec2 sizeOf(std::string_view name) { return source(name).size; }
+  // Whether it has been made at some size, and has no clear pixel there.
+  bool isSolid(std::string_view name);
   // `scale` is screen pixels to a unit of the picture; `outline` is a share of its longer side.
   Bitmap& picture(std::string_view name, float scale, float outline = 0);
   // `spread` thickens it by that many ems.

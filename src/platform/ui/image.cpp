@@ -57,10 +57,12 @@ void Image::draw(Painter& painter) const {
   }
 }
 
-// A plain colour, whole.
-std::optional<Area> Image::solidArea() const {
-  const bool whole = fillAmount() == 1 && cropOrigin == Vec2(0) && cropSize == Vec2(1);
-  return !picture && border.isEmpty() && whole ? std::optional(areaOf(object())) : std::nullopt;
+// A plain colour or a picture with no clear pixel, whole.
+std::optional<Area> Image::solidArea(Painter& painter) const {
+  const bool whole = fillAmount() == 1 && cropOrigin == Vec2(0) && cropSize == Vec2(1) && border.isEmpty();
+  if (!whole || (picture && !painter.isSolid(picture.name))) return std::nullopt;
+  const Area box = areaOf(object());
+  return keepAspect && picture ? fitted(box, painter.pictureSize(picture.name)) : box;
 }
 
 std::optional<Area> Image::clipArea() const { return clips ? std::optional(areaOf(object())) : std::nullopt; }

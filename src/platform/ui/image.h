@@ -40,7 +40,7 @@ class Image : public Graphic {
   void describe(Schema& s) override;
   void draw(Painter& painter) const override;
   std::optional<Area> clipArea() const override;
-  std::optional<Area> solidArea() const override;
+  std::optional<Area> solidArea(Painter& painter) const override;
 
  private:
   float fillAmount_ = 1;
