@@ -129,15 +129,18 @@ bool isSolid(const Bitmap& bitmap) {
 Bitmap keptWhereItShows(Bitmap source) {
   // Less than this share of the pixels is not worth the copy.
   constexpr float kWorthSaving = 0.2f;
+  const auto inkIn = [](const Bitmap& bitmap, int y) {
+    const Pixel* row = &bitmap.pixels[y * bitmap.width];
+    int first = 0, end = bitmap.width;
+    while (first < end && !row[first]) ++first;
+    while (end > first && !row[end - 1]) --end;
+    return std::array{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+  };
   glm::ivec2 first{source.width, source.height}, last{-1};
   for (int y = 0; y < source.height; ++y) {
-    const Pixel* row = &source.at(0, y);
-    int x = 0;
-    while (x < source.width && !row[x]) ++x;
-    if (x == source.width) continue;
-    int end = source.width;
-    while (!row[end - 1]) --end;
-    first = glm::min(first, {x, y});
+    const auto [from, end] = inkIn(source, y);
+    if (from == end) continue;
+    first = glm::min(first, {from, y});
     last = glm::max(last, {end - 1, y});
   }
   // The clear ring, and room for the two pixels that are mixed across and down.
@@ -145,22 +148,27 @@ Bitmap keptWhereItShows(Bitmap source) {
   last = glm::min(last + 1, glm::ivec2(source.width, source.height) - 1);
   if (last.x < first.x) first = last = {0, 0};
   const glm::ivec2 kept = glm::max(last - first + 1, 2);
-  if (kept.x * kept.y > (1 - kWorthSaving) * source.width * source.height) {
-    source.solid = isSolid(source);
-    return source;
-  }
 
-  Bitmap result(kept.x, kept.y);
-  for (int y = 0; y < kept.y; ++y) {
-    for (int x = 0; x < kept.x; ++x) {
-      const glm::ivec2 at = first + glm::ivec2(x, y);
-      if (at.x < source.width && at.y < source.height) result.at(x, y) = source.at(at.x, at.y);
+  Bitmap result;
+  if (kept.x * kept.y > (1 - kWorthSaving) * source.width * source.height) {
+    result = std::move(source);
+    result.solid = isSolid(result);
+  } else {
+    result = Bitmap(kept.x, kept.y);
+    for (int y = 0; y < kept.y; ++y) {
+      for (int x = 0; x < kept.x; ++x) {
+        const glm::ivec2 at = first + glm::ivec2(x, y);
+        if (at.x < source.width && at.y < source.height) result.at(x, y) = source.at(at.x, at.y);
+      }
     }
+    result.margin = source.margin;
+    result.offset = source.offset;
+    result.keptAt = first;
+    result.whole = {source.width, source.height};
   }
-  result.margin = source.margin;
-  result.offset = source.offset;
-  result.keptAt = first;
-  result.whole = {source.width, source.height};
+  if (result.width <= UINT16_MAX) {
+    for (int y = 0; y < result.height; ++y) result.inkInRows.push_back(inkIn(result, y));
+  }
   return result;
 }
 
@@ -188,6 +196,7 @@ Bitmap silhouette(const Bitmap& source, float radius) {
   if (reach == 0) {
     result.keptAt = source.keptAt;
     result.whole = source.whole;
+    result.inkInRows = source.inkInRows;
     return result;
   }
 

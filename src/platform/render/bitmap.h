@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ struct Bitmap {
   glm::ivec2 whole{0};
   // No pixel of the picture proper is clear, or see-through.
   bool solid = false;
+  // Of each row, from the first pixel that is not clear to the last, and one past it; or none to be known.
+  std::vector<std::array<std::uint16_t, 2>> inkInRows;
   // Both are made on first use, and go when the bitmap does.
   std::shared_ptr<Bitmap> whiteShape;
   std::shared_ptr<SDL_Texture> texture;
@@ -65,7 +68,8 @@ Bitmap trimmed(const Bitmap& source);
 Bitmap withMargin(const Bitmap& source, int margin);
 // Whether no pixel of the picture proper is clear, or see-through.
 bool isSolid(const Bitmap& bitmap);
-// Keeps only what shows, as `keptAt` tells, where that saves a good share of the pixels. Marks one that is solid.
+// Keeps only what shows, as `keptAt` tells, where that saves a good share of the pixels. Marks one that is solid, and
+// finds the ink in its rows.
 Bitmap keptWhereItShows(Bitmap source);
 // All of a picture that keeps only a part: for comparing.
 Bitmap wholeOf(const Bitmap& source);

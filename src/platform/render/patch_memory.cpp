@@ -60,7 +60,7 @@ Pixel tintedOver(Pixel front, __m128i tint, std::uint32_t alphaTint, Pixel back)
 // The steps from the first, counted from 0, whose mixed pixels begin at a place from `low` to `high`.
 using Steps = std::pair<std::int64_t, std::int64_t>;
 Steps stepsWithin(std::int64_t first, std::int64_t stride, std::int64_t low, std::int64_t high) {
-  const std::int64_t from = low << 16, to = (high << 16) + 0xffff;
+  const std::int64_t from = low * 0x10000, to = high * 0x10000 + 0xffff;
   if (stride == 0) return first >= from && first <= to ? Steps{0, INT32_MAX} : Steps{0, -1};
   const auto below = [](std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
   const auto above = [&](std::int64_t a, std::int64_t b) { return -below(-a, b); };
@@ -95,9 +95,23 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
   if (begin >= end) return;
   // From here on, counted from the corner of what it keeps.
   at += stride * static_cast<int>(begin) - bitmap.keptAt * static_cast<int>(kFixedOne);
+  std::span<Pixel> shown = row.subspan(begin, end - begin);
+  // Most of what is drawn is upright, and so mixes two rows alone: where both are clear, nothing is drawn either.
+  if (stride.y == 0 && !bitmap.inkInRows.empty()) {
+    const auto& upper = bitmap.inkInRows[at.y >> 16];
+    const auto& lower = bitmap.inkInRows[(at.y >> 16) + 1];
+    const int first = std::min(upper[0], lower[0]), last = std::max(upper[1], lower[1]);
+    if (first >= last) return;
+    const auto [from, to] = stepsWithin(at.x, stride.x, first - 1, last - 1);
+    const std::int64_t inkBegins = std::max<std::int64_t>(from, 0);
+    const std::int64_t inkEnds = std::min<std::int64_t>(to + 1, static_cast<std::int64_t>(shown.size()));
+    if (inkBegins >= inkEnds) return;
+    at.x += stride.x * static_cast<int>(inkBegins);
+    shown = shown.subspan(inkBegins, inkEnds - inkBegins);
+  }
   const Pixel* const pixels = bitmap.pixels.data();
 
-  for (Pixel& back : row.subspan(begin, end - begin)) {
+  for (Pixel& back : shown) {
     const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
     const std::uint64_t upper = pairAt(top), lower = pairAt(top + width);
     // The row that the next line mixes in is seldom in the cache yet, and waiting for it was most of the time.
