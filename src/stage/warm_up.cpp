@@ -9,12 +9,12 @@
 
 namespace lark {
 
-void warmPicturesOf(ObjectRef source) {
-  if (source) warmPictures(source, kPlayDepth);
+void warmPicturesOf(ObjectRef source, Needed when) {
+  if (source) warmPictures(source, kPlayDepth, when);
 }
 
-Object& warmUp(ObjectRef source, ObjectRef parent) {
-  warmPicturesOf(source);
+Object& warmUp(ObjectRef source, ObjectRef parent, Needed when) {
+  warmPicturesOf(source, when);
   const Audio::Hush hush;  // Some croak or play a tune as they come on.
   Object& copy = spawn(source, parent);
   despawn(copy);

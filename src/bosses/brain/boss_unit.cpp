@@ -47,7 +47,9 @@ void BossUnit::EHInit() {
   EHTimer = 0;
   visitDelay.left = randomFloat(visitDelay.backup, 2 * visitDelay.backup);
   visitLength.restore();
-  if (currentStage() == kRivalStage || rivalVisits()) warmPicturesOf(loadTemplate(kRival));
+  // His own stage brings him on at once; a visit comes a while into another.
+  if (currentStage() == kRivalStage) warmPicturesOf(loadTemplate(kRival));
+  if (currentStage() != kRivalStage && rivalVisits()) warmPicturesOf(loadTemplate(kRival), Needed::later);
 }
 
 // While a level of his is open and unbeaten.

@@ -13,7 +13,8 @@ constexpr float kSpent = 1e8;
 
 void Schedule::warmAll(std::span<const ObjectRef> bosses) {
   for (std::size_t i = 0; i < bosses.size(); ++i) {
-    scheduler.warmBosses.at(i) = warmUp(bosses[i]);
+    // They come on once the stage has been under way a while.
+    scheduler.warmBosses.at(i) = warmUp(bosses[i], {}, Needed::later);
   }
 }
 

@@ -31,7 +31,10 @@ Pixel background() {
 struct Renderer::Parts {
   void warmUp(Vec2 size) {
     const auto started = std::chrono::steady_clock::now();
-    for (const auto& [tree, z] : std::exchange(WarmUps::current().waiting, {})) warmer.add(tree, z, pictures.frame());
+    // The earliest batch of all is behind the others.
+    for (const auto& [tree, z, when] : std::exchange(WarmUps::current().waiting, {})) {
+      warmer.add(tree, z, when == Needed::later ? 0 : pictures.frame());
+    }
     if (warmer.isIdle()) return;
     pictures.warming = painter.warming = true;
     pictures.largestWarmed = kLargestWarmed * std::max(size.x, size.y);

@@ -29,11 +29,11 @@ void Sprite::draw(Painter& painter) const {
   painter.tiled(picture.name, {corner, corner + size}, tile != Tiling::y, tile != Tiling::x, brush);
 }
 
-void warmPictures(ObjectRef tree, float z) {
+void warmPictures(ObjectRef tree, float z, Needed when) {
   // With no renderer, nobody empties the list.
   auto& waiting = WarmUps::current().waiting;
-  std::erase_if(waiting, [&](const auto& each) { return !each.first || each.first == tree; });
-  waiting.emplace_back(tree, z);
+  std::erase_if(waiting, [&](const auto& each) { return !each.tree || each.tree == tree; });
+  waiting.push_back({tree, z, when});
 }
 
 }  // namespace lark

@@ -34,11 +34,18 @@ class Sprite : public Graphic {
 
 // Has all the pictures that a tree can show rasterised ahead (in a window, on threads of their own), so that its first
 // appearance does not stall a fight: those of a template at the size they have at that z, those of a widget of the
-// scene where it is laid out, and those of the templates that it refers to. See `Warmer`.
-void warmPictures(ObjectRef tree, float z);
+// scene where it is laid out, and those of the templates that it refers to. See `Warmer`. What is asked for later is
+// got ready first, unless it is needed only later on.
+enum class Needed { soon, later };
+void warmPictures(ObjectRef tree, float z, Needed when = Needed::soon);
 
 struct WarmUps : Service<WarmUps> {
-  std::vector<std::pair<ObjectRef, float>> waiting;
+  struct Waiting {
+    ObjectRef tree;
+    float z;
+    Needed when;
+  };
+  std::vector<Waiting> waiting;
 };
 
 }  // namespace lark
