@@ -82,6 +82,8 @@ void BGUnit_One::layOut(int number) {
   Object& stage = game().bgUnit->object();
   changeBackground(instantiate(loadTemplate(background.backdrop), stage));
   warmPicturesOf(instantiate(loadTemplate(background.traps), stage));
+  // The next comes in a minute or two, and at once: its scenery is got ready behind this one's.
+  if (number < kBackgrounds) warmPicturesOf(loadTemplate(kChain[number].backdrop), Needed::later);
   CameraShake::IScam_atk(Framing::Stage);
   Sound::PlayMusicByName(background.music);
 }
