@@ -15,8 +15,6 @@
 #ifdef __linux__
 #include <malloc.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 #include "platform/assets/asset_library.h"
@@ -36,8 +34,6 @@ constexpr std::size_t kPixelBudget = 64'000'000;
 constexpr int kOwnPagesFrom = 512 * 1024;
 // Outlines that differ by less than one of these steps share a bitmap.
 constexpr float kOutlineSteps = 400;
-// Of the threads that make bitmaps: a tenth of the share of the frame's thread.
-constexpr int kNiceness = 10;
 
 // A white square whose alpha is a function of the place in it, from (-1, -1) to (1, 1).
 Bitmap whiteShape(float (*alphaAt)(Vec2)) {
@@ -117,10 +113,6 @@ class PictureCache::Workers {
   }
 
   void work(const std::stop_token& stop) {
-#ifdef __linux__
-    // Below the frame's own thread: where they share a core, a frame is not held up by what it does not need yet.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
-#endif
     while (true) {
       std::packaged_task<Bitmap()> task;
       {
