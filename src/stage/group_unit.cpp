@@ -1,5 +1,6 @@
 #include "stage/group_unit.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,10 @@ Sequence GroupUnit::play(const GroupScript* script) {
   if (std::exchange(startPool, false)) {
     for (std::size_t i = 0; i < script->warmUp.size(); ++i) {
       if (const ObjectRef source = (*this)[script->warmUp[i]]) warmFormations_[i] = warmUp(source, object());
+    }
+    // The pool keeps copies of the first few; the pictures of all that come later are got ready too.
+    for (const GroupScript::Cue& cue : script->cues) {
+      if (std::ranges::count(script->warmUp, cue.formation) == 0) warmPicturesOf((*this)[cue.formation], Needed::later);
     }
   }
   float now = 0;
