@@ -104,6 +104,7 @@ Sequence GroupUnit::run(int stage) {
   } else if (stage <= kFirstEndingStage) {
     co_await play(&kStoryScripts[stage - 2]);
   } else if (isStoryStage(stage)) {
+    warmPicturesOf((*this)[group1_02]);
     co_await Wait{5};
     if ((*this)[group1_02]) instantiate((*this)[group1_02], object());
   } else if (stage == kRivalStage && rivalLevel >= 1 && rivalLevel <= std::ssize(kRivalScripts)) {

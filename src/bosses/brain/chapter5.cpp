@@ -3,6 +3,7 @@
 
 #include "bosses/brain/schedule.h"
 #include "bosses/brain/tiger_head.h"
+#include "stage/warm_up.h"
 
 namespace lark {
 namespace {
@@ -120,6 +121,8 @@ void foxfireStreet(Schedule& s) {
     s.music("bgm_boss01_1");
     s.spawn(cat, Framing::Wide);
     s.pauseMonsters();
+    // Her kittens follow her in.
+    warmPicturesOf(loadTemplate("Monster/monster_xiaohuomao"));
   }
   auto& kittens = s.scheduler.kittens;
   for (std::size_t i = 0; i < kittens.size(); ++i) {

@@ -44,7 +44,8 @@ void DrawList::paint() {
   std::ranges::stable_sort(worldItems_, {}, [](const Item& item) { return std::pair(-item.depth, item.look.order); });
   std::ranges::stable_sort(canvasItems_, {}, [](const Item& item) { return item.look.order; });
   // A sheet over the whole screen, such as a loading panel, hides the world and the widgets behind it: they would
-  // cost a frame's drawing for nothing, and the pictures of a stage that starts behind it need not be ready yet.
+  // cost a frame's drawing for nothing. What they show is what shows first as it lifts, so their pictures are got
+  // ready ahead of all else meanwhile, and not waited for.
   const auto hidesTheScreen = [&](const Item& item) {
     const std::optional<Area> solid = item.graphic->solidArea(painter_);
     if (!solid || item.look.color.a < 1) return false;
@@ -55,15 +56,23 @@ void DrawList::paint() {
                             ? canvasItems_.rend()
                             : std::ranges::find_if(canvasItems_.rbegin(), canvasItems_.rend(), hidesTheScreen);
   if (topSheet != canvasItems_.rend()) {
+    const auto hidden = std::prev(topSheet.base());
+    painter_.getReadyFirst([&] {
+      paint(worldItems_.begin(), worldItems_.end());
+      paint(canvasItems_.begin(), hidden);
+    });
     worldItems_.clear();
-    canvasItems_.erase(canvasItems_.begin(), std::prev(topSheet.base()));
+    canvasItems_.erase(canvasItems_.begin(), hidden);
   }
-  for (const auto* items : {&worldItems_, &canvasItems_}) {
-    for (const Item& item : *items) {
-      prepare(item.look);
-      const Graphic& graphic = *item.graphic;
-      guarded(graphic.object(), [&] { painter_.warming ? graphic.warm(painter_) : graphic.draw(painter_); });
-    }
+  paint(worldItems_.begin(), worldItems_.end());
+  paint(canvasItems_.begin(), canvasItems_.end());
+}
+
+void DrawList::paint(Items::const_iterator from, Items::const_iterator to) {
+  for (const Item& item : std::ranges::subrange(from, to)) {
+    prepare(item.look);
+    const Graphic& graphic = *item.graphic;
+    guarded(graphic.object(), [&] { painter_.warming ? graphic.warm(painter_) : graphic.draw(painter_); });
   }
 }
 

@@ -34,7 +34,10 @@ class DrawList {
     float depth;
   };
 
+  using Items = std::vector<Item>;
+
   static Inherited combined(Inherited above, const Graphic& graphic);
+  void paint(Items::const_iterator from, Items::const_iterator to);
   void add(const Object& object, Inherited above, bool evenIfOff);
   void prepare(const Inherited& look);
 

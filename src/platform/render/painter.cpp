@@ -158,6 +158,16 @@ Area Painter::pixelsOf(const Area& area) const {
   return {glm::round(bounds.min), glm::round(bounds.max)};
 }
 
+void Painter::getReadyFirst(const std::function<void()>& paint) {
+  const bool wasWarming = warming, cacheWasWarming = pictures_.warming;
+  const std::uint64_t batch = std::exchange(pictures_.warmBatch, PictureCache::kFirstBatch);
+  warming = pictures_.warming = true;
+  paint();
+  warming = wasWarming;
+  pictures_.warming = cacheWasWarming;
+  pictures_.warmBatch = batch;
+}
+
 bool Painter::covers(const Area& area, const Area& pixels) const {
   Corners corners;
   if (!project(area, corners)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ class Painter {
   State state;
   // Asks the cache for every picture that it is given, shown or not, and makes no patches: for getting them ready.
   bool warming = false;
+  // Warms with what that paints, ahead of all that is being got ready, and waits for none of it.
+  void getReadyFirst(const std::function<void()>& paint);
 
   void fill(const Area& area, Color color = {}) { picture(kPlainPicture, area, {color}); }
   void picture(std::string_view name, const Area& area, const Brush& brush = {});

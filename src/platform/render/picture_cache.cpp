@@ -90,6 +90,17 @@ class PictureCache::Workers {
     return made;
   }
 
+  // Moves it up to that batch, if no worker has begun it.
+  void raise(const Key& key, std::uint64_t batch) {
+    const std::lock_guard lock(mutex_);
+    const auto waiting = std::ranges::find(tasks_, key, &Task::key);
+    if (waiting == tasks_.end() || waiting->batch >= batch) return;
+    Task task = std::move(*waiting);
+    tasks_.erase(waiting);
+    task.batch = batch;
+    tasks_.insert(std::ranges::find_if(tasks_, [&](const Task& each) { return each.batch < batch; }), std::move(task));
+  }
+
   // Makes it on this thread if no worker has begun it.
   void hurry(const Key& key) {
     std::packaged_task<Bitmap()> task;
@@ -198,7 +209,11 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
     return clear_;
   }
   if (resizesInBackground && warming) {
-    if (!known) resizing_.emplace(key, workers().add(key, make, warmBatch));
+    if (known) {
+      workers().raise(key, warmBatch);
+    } else {
+      resizing_.emplace(key, workers().add(key, make, warmBatch));
+    }
     return clear_;
   }
   if (Entry* standIn = resizesInBackground ? otherSizeOf(key) : nullptr) {

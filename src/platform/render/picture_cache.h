@@ -27,6 +27,8 @@ class PictureCache {
   bool warming = false;
   // What is warmed is made in batches, later ones first.
   std::uint64_t warmBatch = 0;
+  // Ahead of every other, for what is about to show.
+  static constexpr std::uint64_t kFirstBatch = UINT64_MAX - 1;
   // No picture is made longer than this many pixels: a larger one would cost time and memory for what the screen
   // cannot show. The renderer sets it for the screen.
   int longest = kLargest;
