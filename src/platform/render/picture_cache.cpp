@@ -265,7 +265,7 @@ PictureCache::Entry* PictureCache::otherSizeOf(const Key& key) {
   for (auto each = entries_.lower_bound({source, face, code, 0, 0}); each != entries_.end(); ++each) {
     const auto& [eachSource, eachFace, eachCode, eachLength, eachSteps] = each->first;
     if (eachSource != source || eachFace != face || eachCode != code) break;
-    // Lower ranks first: another outline, then a smaller size, then the farther size.
+    // Best with the same outline, then larger rather than smaller, then nearer in size.
     const std::tuple rank{eachSteps != steps, eachLength < length, std::abs(eachLength - length)};
     if (!best || rank < bestRank) {
       best = &each->second;

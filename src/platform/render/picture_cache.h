@@ -20,7 +20,8 @@ class PictureCache {
   ~PictureCache();
 
   Fonts fonts;
-  // A picture that is wanted at a new size goes on at the one it has until that is ready, so that a zoom doesn't hitch.
+  // A picture that is wanted at a new size, or with another outline, goes on as it is until that is ready, so that a
+  // zoom doesn't hitch.
   bool resizesInBackground = false;
   // While it is on, and pictures resize in the background, a picture not yet made is queued to be rasterised on a
   // thread of its own, and stands clear meanwhile: for getting ready what is about to come on.
