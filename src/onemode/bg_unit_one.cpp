@@ -82,11 +82,14 @@ void BGUnit_One::layOut(int number) {
   Object& stage = game().bgUnit->object();
   changeBackground(instantiate(loadTemplate(background.backdrop), stage));
   warmPicturesOf(instantiate(loadTemplate(background.traps), stage));
-  // The next comes in a minute or two, and at once: its scenery is got ready behind this one's.
-  if (number < kBackgrounds) warmPicturesOf(loadTemplate(kChain[number].backdrop), Needed::later);
+  // The next comes in a minute or two, and at once: its scenery is got ready behind this one's. A door may lead
+  // elsewhere; those that it offers are got ready as they open.
+  if (number < kBackgrounds) getReady(number + 1, Needed::later);
   CameraShake::IScam_atk(Framing::Stage);
   Sound::PlayMusicByName(background.music);
 }
+
+void BGUnit_One::getReady(int number, Needed when) { warmPicturesOf(loadTemplate(kChain[number - 1].backdrop), when); }
 
 // For a run's first background the other slot is empty, since the start of a battle clears the stage.
 void BGUnit_One::changeBackground(ObjectRef next) {

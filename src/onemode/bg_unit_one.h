@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace lark {
@@ -23,6 +24,8 @@ class BGUnit_One : public Component {
   void Init();
   // One frame of the chain.
   void StartBGONE();
+  // Gets ready the scenery of that background, which may come next.
+  static void getReady(int number, Needed when);
 
   void describe(Schema& s) override;
 

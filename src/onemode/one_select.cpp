@@ -69,7 +69,9 @@ void OneSelsctLevel::describe(Schema& s) {
 void OneSelsctLevel::OpenOneLv() {
   std::vector<ObjectRef> offered;
   for (int route = 0; route < kRouteCount; ++route) {
-    if (!taken[route] && game().bgUnit->bgunit_one->Round >= kRoutes[route].fromRound) offered.push_back(doors[route]);
+    if (taken[route] || game().bgUnit->bgunit_one->Round < kRoutes[route].fromRound) continue;
+    offered.push_back(doors[route]);
+    BGUnit_One::getReady(kRoutes[route].firstBackground, Needed::soon);
   }
   float y = (static_cast<float>(offered.size()) - 1) * kDoorSpacing / 2;
   for (const ObjectRef& door : offered) {

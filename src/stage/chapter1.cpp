@@ -71,7 +71,11 @@ void StartBG01_2(Timeline& t) {
 void StartBG01_3(Timeline& t) {
   const auto [wood, firstWaves, middleWaves, lastWaves] =
       t.warm("BG/N_BG01_3_2", "BG/S_BG01_3_Trap01", "BG/S_BG01_3_Trap02", "BG/N_BG01_3_Trap03");
-  if (t.opening()) t.director.warmFormations[0] = warmUp((*game().groupUnit)[Formation::group1_01]);
+  if (t.opening()) {
+    t.director.warmFormations[0] = warmUp((*game().groupUnit)[Formation::group1_01]);
+    // He comes after the owl, when the stage is no longer opening.
+    warmPicturesOf(loadTemplate("Monster/SupMonster_maotuan02"), Needed::later);
+  }
   if (t.held()) return;
 
   if (t.due(bg1)) {
