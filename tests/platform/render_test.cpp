@@ -213,8 +213,10 @@ TEST_F(Drawing, WhatASolidSheetHidesIsNeitherDrawnNorGotReady) {
     window.onRasterise([&](std::string_view name) { drawn.emplace_back(name); });
     const Pixel centre = window.picture(160, 90).at(80, 45) & kWhite;
     EXPECT_EQ(std::ranges::count(drawn, "round") == 0, c.hides) << c.picture << ' ' << c.alpha << ' ' << c.degrees;
-    const Pixel seen = c.off ? kWhite : !*c.picture ? (c.alpha < 1 ? 0x8080ff : kBlue) : centre;
-    EXPECT_EQ(centre, seen) << c.alpha << ' ' << c.degrees;
+    EXPECT_EQ(centre, c.off         ? kWhite
+                      : c.alpha < 1 ? 0x8080ff
+                                    : kBlue)
+        << c.picture << ' ' << c.alpha << ' ' << c.degrees;
   }
 }
 
