@@ -83,8 +83,9 @@ void BGUnit_One::layOut(int number) {
   changeBackground(instantiate(loadTemplate(background.backdrop), stage));
   warmPicturesOf(instantiate(loadTemplate(background.traps), stage));
   // The next comes in a minute or two, and at once: its scenery is got ready behind this one's. A door may lead
-  // elsewhere; those that it offers are got ready as they open.
+  // elsewhere; those that it offers are got ready as they open. After the last door the final section follows.
   if (number < kBackgrounds) getReady(number + 1, Needed::later);
+  if (Round == kRouteCount && number < kFinalSection) getReady(kFinalSection, Needed::later);
   CameraShake::IScam_atk(Framing::Stage);
   Sound::PlayMusicByName(background.music);
 }

@@ -7,13 +7,14 @@
 namespace lark {
 namespace {
 
-// A round blob with soft edges in the middle of a large clear picture, with a clear pixel of margin.
-Bitmap blob() {
+// Two round blobs with soft edges, side by side and one lower than the other, far enough apart that drawing steps over
+// the gap, in a large clear picture with a clear pixel of margin.
+Bitmap blobs() {
   Bitmap bitmap(60, 40);
   bitmap.margin = 1;
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      const float reach = 8 - std::hypot(x - 24.5f, y - 17.5f);
+      const float reach = 6 - std::min(std::hypot(x - 14.5f, y - 17.5f), std::hypot(x - 44.5f, y - 22.5f));
       const float alpha = std::clamp(reach / 2, 0.0f, 1.0f);
       bitmap.at(x, y) =
           toPixel({static_cast<float>(x) / bitmap.width, 0.4f, static_cast<float>(y) / bitmap.height, alpha});
@@ -30,7 +31,7 @@ Bitmap backdrop() {
   return target;
 }
 
-// The blob as a screen shows it: upright, turned, enlarged, shrunk, half off the screen, tinted, and a part alone.
+// The blobs as a screen shows it: upright, turned, enlarged, shrunk, half off the screen, tinted, and a part alone.
 std::vector<Patch> patchesOf(Bitmap& bitmap) {
   const Area screen{{0, 0}, {90, 70}};
   const std::array<Vec2, 4> whole{Vec2(0.5f, 39.5f), {59.5f, 39.5f}, {59.5f, 0.5f}, {0.5f, 0.5f}};
@@ -54,9 +55,10 @@ std::vector<Patch> patchesOf(Bitmap& bitmap) {
 }
 
 TEST(Patches, ABitmapThatKeepsOnlyWhatShowsDrawsAsTheWholePictureDoes) {
-  Bitmap whole = blob();
+  Bitmap whole = blobs();
   Bitmap kept = keptWhereItShows(whole);
-  ASSERT_LT(kept.pixels.size(), whole.pixels.size() / 4);
+  ASSERT_LT(kept.pixels.size(), whole.pixels.size() / 2);
+  ASSERT_EQ(kept.inkInRows.of(20 - kept.keptAt.y).size(), 2u);
   EXPECT_EQ(wholeOf(kept).pixels, whole.pixels);
 
   Bitmap fromWhole = backdrop(), fromKept = backdrop();

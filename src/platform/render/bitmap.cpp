@@ -126,6 +126,33 @@ bool isSolid(const Bitmap& bitmap) {
   return bitmap.width > 2 * bitmap.margin && bitmap.height > 2 * bitmap.margin;
 }
 
+InkRuns::InkRuns(const Bitmap& bitmap) {
+  if (bitmap.width > UINT16_MAX) return;
+  rowStarts_.reserve(bitmap.height + 1);
+  for (int y = 0; y < bitmap.height; ++y) {
+    rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    const Pixel* const row = &bitmap.pixels[y * bitmap.width];
+    for (int x = 0; x < bitmap.width;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      for (int clear = 0; end + clear < bitmap.width && clear < kShortestGap;) {
+        if (row[end + clear]) {
+          end += clear + 1;
+          clear = 0;
+        } else {
+          ++clear;
+        }
+      }
+      runs_.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(end)});
+      x = end;
+    }
+  }
+  rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
 Bitmap keptWhereItShows(Bitmap source) {
   // Less than this share of the pixels is not worth the copy.
   constexpr float kWorthSaving = 0.2f;
@@ -166,9 +193,7 @@ Bitmap keptWhereItShows(Bitmap source) {
     result.keptAt = first;
     result.whole = {source.width, source.height};
   }
-  if (result.width <= UINT16_MAX) {
-    for (int y = 0; y < result.height; ++y) result.inkInRows.push_back(inkIn(result, y));
-  }
+  result.inkInRows = InkRuns(result);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/math/vectors.h"
@@ -14,6 +15,27 @@ namespace lark {
 
 // 0xAARRGGBB, with the colours multiplied by the alpha: such pixels can be mixed without dark fringes.
 using Pixel = std::uint32_t;
+
+// Of each row of a bitmap, the runs of pixels that are not clear: from the first of each to one past its last, left to
+// right. A gap too short to be worth stepping over is kept in its run.
+class InkRuns {
+ public:
+  using Run = std::array<std::uint16_t, 2>;
+  static constexpr int kShortestGap = 16;
+
+  InkRuns() = default;
+  // None for a bitmap wider than a run can count.
+  explicit InkRuns(const struct Bitmap& bitmap);
+
+  bool empty() const { return rowStarts_.empty(); }
+  std::span<const Run> of(int row) const {
+    return {runs_.data() + rowStarts_[row], runs_.data() + rowStarts_[row + 1]};
+  }
+
+ private:
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> rowStarts_;  // One more than there are rows.
+};
 
 // Rows of pixels from the top.
 struct Bitmap {
@@ -34,8 +56,8 @@ struct Bitmap {
   glm::ivec2 whole{0};
   // No pixel of the picture proper is clear, or see-through.
   bool solid = false;
-  // Of each row, from the first pixel that is not clear to the last, and one past it; or none to be known.
-  std::vector<std::array<std::uint16_t, 2>> inkInRows;
+  // Where each row is not clear; or none to be known.
+  InkRuns inkInRows;
   // Both are made on first use, and go when the bitmap does.
   std::shared_ptr<Bitmap> whiteShape;
   std::shared_ptr<SDL_Texture> texture;

@@ -16,6 +16,7 @@ constexpr int kMostThreads = 4;
 constexpr float kFixedOne = 65536;
 // In pixels, a cache line or so ahead.
 constexpr int kPrefetchAhead = 16;
+constexpr int kPixelsInALine = 16;
 
 // The first pixel whose centre lies at or after that edge. Patches that share an edge neither overlap nor leave a gap.
 int firstPixel(float edge, float low, float high) {
@@ -96,39 +97,77 @@ void drawSpan(const Patch& patch, Vec2 source, Vec2 step, std::span<Pixel> row) 
   // From here on, counted from the corner of what it keeps.
   at += stride * static_cast<int>(begin) - bitmap.keptAt * static_cast<int>(kFixedOne);
   std::span<Pixel> shown = row.subspan(begin, end - begin);
-  // Most of what is drawn is upright, and so mixes two rows alone: where both are clear, nothing is drawn either.
-  if (stride.y == 0 && !bitmap.inkInRows.empty()) {
-    const auto& upper = bitmap.inkInRows[at.y >> 16];
-    const auto& lower = bitmap.inkInRows[(at.y >> 16) + 1];
-    const int first = std::min(upper[0], lower[0]), last = std::max(upper[1], lower[1]);
-    if (first >= last) return;
-    const auto [from, to] = stepsWithin(at.x, stride.x, first - 1, last - 1);
-    const std::int64_t inkBegins = std::max<std::int64_t>(from, 0);
-    const std::int64_t inkEnds = std::min<std::int64_t>(to + 1, static_cast<std::int64_t>(shown.size()));
-    if (inkBegins >= inkEnds) return;
-    at.x += stride.x * static_cast<int>(inkBegins);
-    shown = shown.subspan(inkBegins, inkEnds - inkBegins);
-  }
   const Pixel* const pixels = bitmap.pixels.data();
+  const auto put = [&](Pixel& back, Pixel front) {
+    if (!front) return;
+    if constexpr (kPlain) {
+      back = front >> 24 == 0xff ? front : over(front, back);
+    } else {
+      back = tintedOver(front, tint, alphaTint, back);
+    }
+  };
 
+  if (stride.y == 0) {
+    // Upright, which is most of what is drawn: two rows, and the share down is the same all along.
+    const int y = at.y >> 16;
+    const Pixel* const upperRow = pixels + y * width;
+    const Pixel* const lowerRow = upperRow + width;
+    const auto down = static_cast<std::int16_t>(at.y >> 8 & 0xff);
+    // The row that the next line mixes in is seldom in the cache yet, and waiting for it was most of the time.
+    const int reach = (at.x + stride.x * static_cast<int>(shown.size() - 1)) >> 16;
+    for (int x = std::min(at.x >> 16, reach); x <= std::max(at.x >> 16, reach) + 1; x += kPixelsInALine) {
+      __builtin_prefetch(lowerRow + width + x);
+    }
+    const auto drawSteps = [&](std::int64_t from, std::int64_t to) {
+      int x = at.x + stride.x * static_cast<int>(from);
+      for (Pixel& back : shown.subspan(from, to - from)) {
+        const std::uint64_t upper = pairAt(upperRow + (x >> 16)), lower = pairAt(lowerRow + (x >> 16));
+        Pixel front = static_cast<Pixel>(upper);
+        // All four alike need no mixing, which is most of a picture.
+        if (upper != lower || front != upper >> 32) {
+          front = mixed(upper, lower, static_cast<std::int16_t>(x >> 8 & 0xff), down);
+        }
+        put(back, front);
+        x += stride.x;
+      }
+    };
+    if (bitmap.inkInRows.empty()) return drawSteps(0, shown.size());
+
+    // Where both rows are clear nothing is drawn either. The runs of the two are taken together, left to right, and
+    // those that a pixel would mix in at once are one.
+    std::span upper = bitmap.inkInRows.of(y), lower = bitmap.inkInRows.of(y + 1);
+    while (!upper.empty() || !lower.empty()) {
+      std::span<const InkRuns::Run>& next =
+          lower.empty() || (!upper.empty() && upper[0][0] <= lower[0][0]) ? upper : lower;
+      const int from = next[0][0];
+      int end = next[0][1];
+      next = next.subspan(1);
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (std::span<const InkRuns::Run>* runs : {&upper, &lower}) {
+          for (; !runs->empty() && (*runs)[0][0] <= end; *runs = runs->subspan(1), grew = true) {
+            end = std::max<int>(end, (*runs)[0][1]);
+          }
+        }
+      }
+      // A pixel mixes the texel at its place and the next.
+      const auto [first, last] = stepsWithin(at.x, stride.x, from - 1, end - 1);
+      const std::int64_t begins = std::max<std::int64_t>(first, 0);
+      const std::int64_t ends = std::min<std::int64_t>(last + 1, static_cast<std::int64_t>(shown.size()));
+      if (begins < ends) drawSteps(begins, ends);
+    }
+    return;
+  }
   for (Pixel& back : shown) {
     const Pixel* const top = pixels + (at.y >> 16) * width + (at.x >> 16);
     const std::uint64_t upper = pairAt(top), lower = pairAt(top + width);
-    // The row that the next line mixes in is seldom in the cache yet, and waiting for it was most of the time.
     __builtin_prefetch(top + 2 * width + kPrefetchAhead);
     Pixel front = static_cast<Pixel>(upper);
-    // All four alike need no mixing, which is most of a picture.
     if (upper != lower || front != upper >> 32) {
       front =
           mixed(upper, lower, static_cast<std::int16_t>(at.x >> 8 & 0xff), static_cast<std::int16_t>(at.y >> 8 & 0xff));
     }
-    if (front) {
-      if constexpr (kPlain) {
-        back = front >> 24 == 0xff ? front : over(front, back);
-      } else {
-        back = tintedOver(front, tint, alphaTint, back);
-      }
-    }
+    put(back, front);
     at += stride;
   }
 }
