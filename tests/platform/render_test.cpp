@@ -120,6 +120,36 @@ TEST_F(Drawing, AWarmedPictureIsMadeAwayFromTheFrameAndIsWholeEvenWhenWantedAtOn
   }
 }
 
+TEST_F(Drawing, APictureGotReadyOutlastsThoseThatHaveBeenShownWhenThereIsTooMuch) {
+  launch("");
+  PictureCache cache;
+  cache.resizesInBackground = true;
+  std::vector<std::string> waitedFor;
+  cache.onRasterise = [&](std::string_view name) { waitedFor.emplace_back(name); };
+  cache.warming = true;
+  cache.picture("star", 20);
+  cache.warming = false;
+  while (cache.inTheMaking() > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cache.endFrame();
+  }
+  // Room for three of the four: the round two have been shown, and are no longer.
+  cache.pixelBudget = cache.picture("round", 20).pixels.size() * 7 / 2;
+  for (int frame = 0; frame < 5; ++frame) {
+    for (const char* shown : {"round", "badge"}) cache.picture(shown, 20);
+    cache.endFrame();
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    cache.picture("square", 20);
+    cache.endFrame();
+  }
+  waitedFor.clear();
+  cache.picture("star", 20);
+  EXPECT_THAT(waitedFor, testing::IsEmpty());
+  for (const char* shown : {"round", "badge"}) cache.picture(shown, 20);
+  EXPECT_EQ(waitedFor.size(), 1u);
+}
+
 // The owl's other face shows only in a clip, its shot is another template that bursts into stars, and the badge that
 // it leaves is a widget of the canvas.
 TEST_F(Drawing, WarmingGetsReadyAllThatATemplateCanShowAndBringsOn) {

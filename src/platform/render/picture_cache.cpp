@@ -29,7 +29,8 @@ namespace {
 constexpr float kSmallest = 8;
 // Small things are rasterised larger than they are shown, which keeps them crisp between pixels and when turned.
 constexpr float kOversampledUpTo = 400, kOversampling = 1.4f;
-constexpr std::size_t kPixelBudget = 64'000'000;
+// In frames, a few minutes: what is got ready for a later part of a stage waits that long without being let go.
+constexpr std::uint64_t kAwaitedFor = 5 * 60 * 60;
 // In bytes: a bitmap of about 360 x 360 pixels.
 constexpr int kOwnPagesFrom = 512 * 1024;
 // Outlines that differ by less than one of these steps share a bitmap.
@@ -169,13 +170,14 @@ int PictureCache::bucketWithin(float pixels) {
 }
 
 template <class Make>
-Bitmap& PictureCache::cached(const Key& key, Make make) {
+Bitmap& PictureCache::cached(const Key& key, Make make, bool shown) {
   auto entry = entries_.find(key);
   if (entry == entries_.end()) {
     entry = entries_.emplace(key, Entry{make()}).first;
     pixelCount_ += entry->second.bitmap.pixels.size();
   }
   entry->second.lastUse = frame_;
+  entry->second.awaited = !shown;
   return entry->second.bitmap;
 }
 
@@ -201,7 +203,7 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
                                              : takeSurface(rasterise(from.svg, width), width, height, 1));
   };
 
-  if (entries_.contains(key)) return cached(key, make);
+  if (entries_.contains(key)) return cached(key, make, !warming);
   const auto queued = resizing_.find(key);
   const bool known = queued != resizing_.end();
   if (warming && longer * scale > largestWarmed) {
@@ -219,6 +221,7 @@ Bitmap& PictureCache::picture(std::string_view name, float scale, float outline)
   if (Entry* standIn = resizesInBackground ? otherSizeOf(key) : nullptr) {
     if (!known) resizing_.emplace(key, workers().add(key, make, Workers::kAtOnce));
     standIn->lastUse = frame_;
+    standIn->awaited = false;
     return standIn->bitmap;
   }
   const bool gathers = gathering && resizesInBackground;
@@ -294,18 +297,19 @@ void PictureCache::endFrame() {
     const auto& [key, bitmap] = *each;
     const bool ready = bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     const auto made = [&] { return each->second.get(); };
-    if (ready) cached(key, made);
+    if (ready) cached(key, made, false);
     each = ready ? resizing_.erase(each) : std::next(each);
   }
   // Of what this frame does not use, what costs most for how long it has not been used: a small picture may soon come
-  // again, and is cheap to keep.
+  // again, and is cheap to keep. What was got ready to be shown counts as unused only after a while.
   const auto cost = [&](const auto& each) {
     const Entry& entry = each.second;
-    return entry.lastUse == frame_ ? 0 : static_cast<double>(frame_ - entry.lastUse) * entry.bitmap.pixels.size();
+    const std::uint64_t unused = frame_ - entry.lastUse, grace = entry.awaited ? kAwaitedFor : 0;
+    return unused <= grace ? 0 : static_cast<double>(unused - grace) * entry.bitmap.pixels.size();
   };
-  while (pixelCount_ > kPixelBudget) {
+  while (pixelCount_ > pixelBudget) {
     const auto costliest = std::ranges::max_element(entries_, {}, cost);
-    if (costliest->second.lastUse == frame_) break;
+    if (cost(*costliest) == 0) break;
     pixelCount_ -= costliest->second.bitmap.pixels.size();
     entries_.erase(costliest);
   }

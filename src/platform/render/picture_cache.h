@@ -46,6 +46,8 @@ class PictureCache {
   std::function<void(std::string_view name)> onRasterise;
 
   static constexpr float kLargest = 4000;
+  // Once it holds more pixels than this, it lets go of what has gone unused.
+  std::size_t pixelBudget = 64'000'000;
 
   // The size to rasterise at, for something that is shown that many pixels long.
   static int bucketFor(float pixels);
@@ -77,6 +79,7 @@ class PictureCache {
   struct Entry {
     Bitmap bitmap;
     std::uint64_t lastUse = 0;
+    bool awaited = false;  // Got ready, and not shown since.
   };
   // A source or a face, a character, a size and an outline.
   using Key = std::tuple<const Source*, Face, char32_t, int, int>;
@@ -88,7 +91,7 @@ class PictureCache {
   Workers& workers();
   Bitmap& takeWhenMade(const Key& key);
   template <class Make>
-  Bitmap& cached(const Key& key, Make make);
+  Bitmap& cached(const Key& key, Make make, bool shown = true);
 
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Entry> entries_;
