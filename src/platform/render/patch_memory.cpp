@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/patch.h"
+#include "platform/system/cores.h"
 
 namespace lark {
 namespace {
@@ -212,12 +213,14 @@ void drawBand(std::span<const Patch> patches, const Area& band, Bitmap& target) 
 }  // namespace
 
 void drawInMemory(std::span<const Patch> patches, Bitmap& target) {
-  const int bands = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostThreads);
+  const int bands = std::clamp(usableCores(), 1, kMostThreads);
+  const auto band = [&](int i) {
+    return Area{{0, target.height * i / bands}, {target.width, target.height * (i + 1) / bands}};
+  };
+  // On a single core, threads would only take turns.
+  if (bands == 1) return drawBand(patches, band(0), target);
   std::vector<std::jthread> threads;
-  for (int i = 0; i < bands; ++i) {
-    const Area band{{0, target.height * i / bands}, {target.width, target.height * (i + 1) / bands}};
-    threads.emplace_back([=, &target] { drawBand(patches, band, target); });
-  }
+  for (int i = 0; i < bands; ++i) threads.emplace_back([&, i] { drawBand(patches, band(i), target); });
 }
 
 }  // namespace lark

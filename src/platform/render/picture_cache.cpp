@@ -14,13 +14,13 @@
 
 #ifdef __linux__
 #include <malloc.h>
-#include <sched.h>
 #endif
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/templates.h"
 #include "platform/render/painter.h"
+#include "platform/system/cores.h"
 #include "platform/system/log.h"
 
 namespace lark {
@@ -116,14 +116,6 @@ class PictureCache::Workers {
   }
 
  private:
-  static int usableCores() {
-#ifdef __linux__
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
-#endif
-    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  }
-
   void work(const std::stop_token& stop) {
     while (true) {
       std::packaged_task<Bitmap()> task;
