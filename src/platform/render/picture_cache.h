@@ -47,7 +47,7 @@ class PictureCache {
 
   static constexpr float kLargest = 4000;
   // Once it holds more pixels than this, it lets go of what has gone unused.
-  std::size_t pixelBudget = 64'000'000;
+  std::size_t pixelBudget = 72'000'000;
 
   // The size to rasterise at, for something that is shown that many pixels long.
   static int bucketFor(float pixels);
